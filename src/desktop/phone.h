@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/application.h"
+#include "engine/graphics/draw_list.h"
+
+namespace Desktop {
+
+/// The device that the game believes it runs on: an application, with a local stand-in for every platform
+/// interface. It needs no window, so the real host and the tests drive the same thing.
+class Phone {
+ public:
+  struct Settings {
+    Engine::Application::Settings application;
+    bool offline = false;
+  };
+
+  explicit Phone(Settings settings);
+  ~Phone();
+
+  Engine::Application& App() { return *application; }
+
+  /// Moves the stand-ins on, and runs a frame of the game unless something covers it.
+  void Step(float seconds);
+
+  /// Touches, in pixels from the bottom left. What the stand-ins show gets them before the game does.
+  void Press(int64_t finger, Engine::Vec2 position);
+  void Move(int64_t finger, Engine::Vec2 position);
+  void Release(int64_t finger, Engine::Vec2 position);
+
+  /// The player has left the application, or come back to it.
+  void SetInBackground(bool inBackground);
+
+  /// Adds what the stand-ins show on top of the game, in screen pixels.
+  void DrawOverlay(Engine::DrawList& list) const;
+
+ private:
+  std::unique_ptr<Engine::Application> application;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,73 @@
+#include "engine/application.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/random.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "engine/resources/background_work.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/timing/scheduler.h"
+#include "engine/timing/tasks.h"
+#include "engine/timing/tween.h"
+
+namespace Engine {
+
+Application::Application(Settings initial) : settings(std::move(initial)) {
+  Shared<Application*>() = this;
+  Tasks::ClaimMainThread();
+  Random::Seed(settings.seed);
+  Time::SetWallClock(settings.wallClock);
+  Screen::Resize(settings.screenSize, settings.screenDpi);
+}
+
+Application::~Application() {
+  Quit();
+  BackgroundWork::Collect(true);
+  Shared<World>().DestroyEverything();
+  Shared<Scheduler>().StopAll();
+  Tweens::KillAll();
+}
+
+Application& Application::Current() {
+  return *Shared<Application*>();
+}
+
+void Application::Step(float seconds) {
+  if (paused || hasQuit) return;
+  World& world = Shared<World>();
+  Scheduler& scheduler = Shared<Scheduler>();
+
+  Time::Advance(std::clamp(seconds, 0.0f, settings.maxFrameSeconds));
+  Input::BeginFrame();
+
+  BackgroundWork::Collect(settings.lockstep);
+  Scenes::ActivateLoaded();
+  world.RunFirstFrames();
+
+  world.RunUpdates();
+  Tasks::RunPosted();
+  scheduler.ResumeDue();
+  Tweens::Advance();
+
+  // Whatever woke during the frame is set up before it is first seen.
+  world.RunFirstFrames();
+  world.RunLateUpdates();
+
+  scheduler.ResumeEndOfFrame();
+  world.FinishDestruction();
+}
+
+void Application::SetPaused(bool isPaused) {
+  if (std::exchange(paused, isPaused) == isPaused) return;
+  if (paused) Input::CancelAll();
+  Shared<World>().AnnouncePause(paused);
+}
+
+void Application::Quit() {
+  if (!std::exchange(hasQuit, true)) Shared<World>().AnnounceQuit();
+}
+
+}  // namespace Engine

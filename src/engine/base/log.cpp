@@ -1,0 +1,97 @@
+#include "engine/base/log.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+namespace Engine::Log {
+namespace {
+
+constexpr size_t kFileBytes = 1 << 20;
+
+spdlog::level::level_enum ToSpdlog(Level level) {
+  constexpr std::array kLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err,
+                               spdlog::level::off};
+  return kLevels[size_t(level)];
+}
+
+/// The log outlives any one application: it must report why one failed to start.
+struct Outputs {
+  Outputs() {
+    terminal->set_pattern("%^%l%$: %v");
+    terminal->set_level(spdlog::level::warn);
+    logger.flush_on(spdlog::level::info);
+  }
+
+  std::recursive_mutex mutex;
+  spdlog::sink_ptr terminal = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+  spdlog::logger logger{"", terminal};
+  std::vector<Capture*> captures;
+};
+
+Outputs& GetOutputs() {
+  static Outputs outputs;
+  return outputs;
+}
+
+}  // namespace
+
+void Write(Level level, std::string_view message) {
+  const std::lock_guard lock(GetOutputs().mutex);
+  GetOutputs().logger.log(ToSpdlog(level), message);
+  for (Capture* capture : GetOutputs().captures) {
+    if (level >= capture->lowest) capture->lines.push_back({level, std::string(message)});
+  }
+}
+
+void SetTerminalLevel(Level level) {
+  GetOutputs().terminal->set_level(ToSpdlog(level));
+}
+
+void OpenFile(const std::filesystem::path& file) {
+  const std::lock_guard lock(GetOutputs().mutex);
+  try {
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kFileBytes, 1);
+    GetOutputs().logger.sinks() = {GetOutputs().terminal, std::move(sink)};
+  } catch (const spdlog::spdlog_ex& error) {
+    Warning("No log file is kept: {}", error.what());
+  }
+}
+
+Capture::Capture(Level lowest) : lowest(lowest) {
+  const std::lock_guard lock(GetOutputs().mutex);
+  GetOutputs().captures.push_back(this);
+}
+
+Capture::~Capture() {
+  const std::lock_guard lock(GetOutputs().mutex);
+  std::erase(GetOutputs().captures, this);
+}
+
+std::vector<std::string> Capture::Lines(Level level) const {
+  const std::lock_guard lock(GetOutputs().mutex);
+  std::vector<std::string> texts;
+  for (const Line& line : lines) {
+    if (line.level == level) texts.push_back(line.text);
+  }
+  return texts;
+}
+
+std::vector<std::string> Capture::Take(Level level) {
+  const std::lock_guard lock(GetOutputs().mutex);
+  std::vector<std::string> texts = Lines(level);
+  std::erase_if(lines, [level](const Line& line) { return line.level == level; });
+  return texts;
+}
+
+bool Capture::Contains(std::string_view text) const {
+  const std::lock_guard lock(GetOutputs().mutex);
+  return std::ranges::any_of(lines,
+                             [text](const Line& line) { return line.text.find(text) != line.text.npos; });
+}
+
+}  // namespace Engine::Log

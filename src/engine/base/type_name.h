@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeindex>
+
+namespace Engine {
+
+/// A type's name with its namespaces, as it is written in the code.
+std::string TypeName(std::type_index type);
+
+}  // namespace Engine
