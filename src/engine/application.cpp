@@ -21,6 +21,7 @@ Application::Application(Settings initial) : settings(std::move(initial)) {
   Random::Seed(settings.seed);
   Time::SetWallClock(settings.wallClock);
   Screen::Resize(settings.screenSize, settings.screenDpi);
+  Shared<Mixer>().Open(settings.audioOutput);
 }
 
 Application::~Application() {
@@ -63,6 +64,7 @@ void Application::Step(float seconds) {
 void Application::SetPaused(bool isPaused) {
   if (std::exchange(paused, isPaused) == isPaused) return;
   if (paused) Input::CancelAll();
+  Shared<Mixer>().SetPaused(paused);
   Shared<World>().AnnouncePause(paused);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/audio/mixer.h"
 #include "engine/base/math.h"
 #include "engine/base/shared.h"
 #include "engine/timing/time.h"
@@ -22,6 +23,7 @@ class Application {
     Time::WallClock wallClock;     ///< Empty: the system's.
     float maxFrameSeconds = 0.1f;  ///< A longer frame counts as this long, so that a stall isn't a jump.
     bool lockstep = false;         ///< Background loads take exactly one frame, which makes a run repeatable.
+    AudioOutput audioOutput = AudioOutput::None;
   };
 
   explicit Application(Settings settings);

@@ -1,0 +1,126 @@
+#include "engine/storage/database.h"
+
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "engine/base/log.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyMilliseconds = 500;
+
+bool MeansDamage(int result) {
+  // A plain error can only come from a table that isn't ours.
+  return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text != nullptr ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+}  // namespace
+
+Database::Transaction::Transaction(Database& database) : database(database) {
+  database.Write("SAVEPOINT together");
+}
+
+Database::Transaction::~Transaction() {
+  database.Write("RELEASE together");
+}
+
+Database::Database(const fs::path& folder, const std::vector<std::string>& tables)
+    : file(folder / "save.db") {
+  if (folder.empty()) return;
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+
+  int result = Open(tables);
+  if (MeansDamage(result) && SetAside()) result = Open(tables);
+  if (result == SQLITE_OK) return;
+  connection.reset();
+  WarnUnsaved(result);
+}
+
+void Database::Put(const std::string& table, const std::string& key, const std::string& value) {
+  Write("INSERT OR REPLACE INTO " + table + " (key, value) VALUES (?, ?)", {key, value});
+}
+
+void Database::Erase(const std::string& table, const std::string& key) {
+  Write("DELETE FROM " + table + " WHERE key = ?", {key});
+}
+
+void Database::Close::operator()(sqlite3* connection) const {
+  sqlite3_close(connection);
+}
+
+int Database::Open(const std::vector<std::string>& tables) {
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(fs::absolute(file).c_str(), &opened);
+  connection.reset(opened);
+  if (result != SQLITE_OK) return result;
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+
+  Rows verdict;
+  result = Execute("SELECT quick_check, '' FROM pragma_quick_check", {}, &verdict);
+  if (result == SQLITE_OK && !verdict.contains("ok")) return SQLITE_CORRUPT;
+
+  const auto then = [&](const std::string& sql, Rows* rows = nullptr) {
+    if (result == SQLITE_OK) result = Execute(sql, {}, rows);
+  };
+  // With a write-ahead log, a commit survives a kill without making the frame wait for the disk.
+  then("PRAGMA journal_mode = WAL");
+  then("PRAGMA synchronous = NORMAL");
+  for (const std::string& table : tables) {
+    then("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID");
+    then("SELECT key, value FROM " + table, &loaded[table]);
+  }
+  return result;
+}
+
+int Database::Execute(const std::string& sql, std::initializer_list<std::string_view> arguments, Rows* rows) {
+  sqlite3_stmt* prepared = nullptr;
+  int result = sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &prepared, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+  if (result != SQLITE_OK) return result;
+
+  int index = 0;
+  for (const std::string_view text : arguments) {
+    sqlite3_bind_text(prepared, ++index, text.data(), int(text.size()), SQLITE_STATIC);
+  }
+  while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+    if (rows != nullptr) rows->emplace(ColumnText(prepared, 0), ColumnText(prepared, 1));
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void Database::Write(const std::string& sql, std::initializer_list<std::string_view> arguments) {
+  if (!connection) return;
+  if (const int result = Execute(sql, arguments); result != SQLITE_OK) WarnUnsaved(result);
+}
+
+bool Database::SetAside() {
+  // Closing would otherwise fold the log into the damaged file and delete it.
+  sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  connection.reset();
+  loaded.clear();
+
+  std::error_code error;
+  std::string aside = file.string() + ".damaged";
+  for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", file.string(), n);
+  for (const char* suffix : {"-wal", "-shm", ""}) fs::rename(file.string() + suffix, aside + suffix, error);
+  if (!error)
+    Log::Warning("{} is damaged. It is kept as {}, and the game starts afresh", file.string(), aside);
+  return !error;
+}
+
+void Database::WarnUnsaved(int result) {
+  if (std::exchange(hasWarned, true)) return;
+  Log::Warning("{} can't be written ({}): play goes on unsaved", file.string(), sqlite3_errstr(result));
+}
+
+}  // namespace Engine

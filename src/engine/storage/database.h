@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Engine {
+
+/// The file save.db: tables of texts by key. It never throws. A damaged file is set aside and begun afresh;
+/// one that can't be written costs a warning, and the writes are dropped.
+class Database {
+ public:
+  using Rows = std::map<std::string, std::string>;
+
+  /// Makes the writes during its life one write. It may be nested.
+  class Transaction {
+   public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    Database& database;
+  };
+
+  /// With an empty `folder` nothing is stored.
+  Database(const std::filesystem::path& folder, const std::vector<std::string>& tables);
+
+  /// Hands over what a table held when the file was opened.
+  Rows TakeRows(const std::string& table) { return std::move(loaded[table]); }
+
+  /// Hold this while writing.
+  std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex); }
+
+  void Put(const std::string& table, const std::string& key, const std::string& value);
+  void Erase(const std::string& table, const std::string& key);
+
+ private:
+  struct Close {
+    void operator()(sqlite3* connection) const;
+  };
+
+  /// These two return SQLite's result code.
+  int Open(const std::vector<std::string>& tables);
+  int Execute(const std::string& sql, std::initializer_list<std::string_view> arguments = {},
+              Rows* rows = nullptr);
+
+  void Write(const std::string& sql, std::initializer_list<std::string_view> arguments = {});
+  bool SetAside();
+  void WarnUnsaved(int result);
+
+  std::filesystem::path file;
+  std::unique_ptr<sqlite3, Close> connection;
+  std::map<std::string, Rows> loaded;
+  std::recursive_mutex mutex;
+  bool hasWarned = false;
+};
+
+}  // namespace Engine
