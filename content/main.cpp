@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/models.h"
+#include "content/sounds.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Makes Brokkel's generated assets.");
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     command->callback([&folder, write] { write(folder); });
   };
   addCommand("models", "Write the buildings, maps and guns, and their icons", Content::WriteModels);
+  addCommand("sounds", "Write the sound effects and the music", Content::WriteSounds);
 
   try {
     app.parse(argc, argv);
