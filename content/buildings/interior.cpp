@@ -1,0 +1,51 @@
+#include "content/buildings/interior.h"
+
+#include <algorithm>
+
+namespace Content {
+namespace {
+
+/// Rooms are cut in whole blocks, so that their walls stay flat however ornate the outside is.
+constexpr int kBlock = 4;
+constexpr int kStorey = 16;
+constexpr int kFloor = 2;
+
+/// The cells that have nothing but solid within `depth` of them.
+Grid Buried(Grid grid, int depth) {
+  for (const Cell axis : {Cell(1, 0, 0), Cell(0, 1, 0), Cell(0, 0, 1)}) {
+    const Grid before = grid;
+    before.ForEachSolid([&](Cell c) {
+      for (int step = -depth; step <= depth; ++step)
+        if (!before.IsSolid(c + axis * step)) return grid.Set(c, kAir);
+    });
+  }
+  return grid;
+}
+
+void CutRooms(Grid& building, const Grid& deep) {
+  ForEachCell(Cell(0), building.Size() / kBlock, [&](Cell block) {
+    const Cell low = block * kBlock;
+    const Cell high = low + (kBlock - 1);
+    bool fits = true;
+    ForEachCell(low, high, [&](Cell c) { fits = fits && deep.IsSolid(c); });
+    if (!fits) return;
+    ForEachCell(low, high, [&](Cell c) {
+      if (c.z % kStorey >= kFloor) building.Set(c, kAir);
+    });
+  });
+}
+
+}  // namespace
+
+void Furnish(Grid& building, const Interior& interior) {
+  const Grid hidden = Buried(building, 1);
+  CutRooms(building, Buried(hidden, interior.wall - 1));
+  hidden.ForEachSolid([&](Cell c) {
+    if (!building.IsSolid(c)) return;
+    const bool facesRoom =
+        std::ranges::any_of(kNeighbours, [&](Cell step) { return !building.IsSolid(c + step); });
+    building.Set(c, facesRoom ? interior.lining : interior.core);
+  });
+}
+
+}  // namespace Content
