@@ -6,17 +6,17 @@ namespace Content {
 namespace {
 
 /// Rooms are cut in whole blocks, so that their walls stay flat however ornate the outside is.
-constexpr int kBlock = 4;
-constexpr int kStorey = 16;
+constexpr int kBlock = 2;
+constexpr int kStorey = 20;
 constexpr int kFloor = 2;
 
-/// The cells that have nothing but solid within `depth` of them.
+/// The cells that have nothing but solid, or the ground, within `depth` of them.
 Grid Buried(Grid grid, int depth) {
   for (const Cell axis : {Cell(1, 0, 0), Cell(0, 1, 0), Cell(0, 0, 1)}) {
     const Grid before = grid;
     before.ForEachSolid([&](Cell c) {
       for (int step = -depth; step <= depth; ++step)
-        if (!before.IsSolid(c + axis * step)) return grid.Set(c, kAir);
+        if (c.z + axis.z * step >= 0 && !before.IsSolid(c + axis * step)) return grid.Set(c, kAir);
     });
   }
   return grid;
@@ -30,7 +30,7 @@ void CutRooms(Grid& building, const Grid& deep) {
     ForEachCell(low, high, [&](Cell c) { fits = fits && deep.IsSolid(c); });
     if (!fits) return;
     ForEachCell(low, high, [&](Cell c) {
-      if (c.z % kStorey >= kFloor) building.Set(c, kAir);
+      if (c.z % kStorey < kStorey - kFloor) building.Set(c, kAir);
     });
   });
 }

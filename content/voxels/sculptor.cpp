@@ -23,7 +23,7 @@ Sculptor::Sculptor(Grid& grid) : grid(&grid), origin(grid.Size().x / 2, grid.Siz
 
 Sculptor Sculptor::At(int x, int y, int z) const {
   Sculptor moved = *this;
-  moved.origin += right * x + back * y + up * z;
+  moved.origin = ToGrid({x, y, z});
   return moved;
 }
 
@@ -72,7 +72,7 @@ std::array<Sculptor, 4> Sculptor::Walls(int half) const {
 
 void Sculptor::Fill(Cell low, Cell high, const std::function<bool(Cell)>& inside, const Paint& paint) const {
   ForEachCell(low, high, [&](Cell c) {
-    const Cell target = origin + right * c.x + back * c.y + up * c.z;
+    const Cell target = ToGrid(c);
     if (inside(c) && (!tinting || grid->IsSolid(target))) grid->Set(target, paint.At(c));
   });
 }

@@ -38,6 +38,8 @@ class Sculptor {
   /// The same for all four walls of a square block.
   std::array<Sculptor, 4> Walls(int half) const;
 
+  Colour ColourAt(Cell cell) const { return grid->At(ToGrid(cell)); }
+
   void Fill(Cell low, Cell high, const std::function<bool(Cell)>& inside, const Paint& paint) const;
   void Box(Cell corner, Cell opposite, const Paint& paint) const;
   /// A box centred on the z axis.
@@ -58,6 +60,8 @@ class Sculptor {
   void Beam(Cell from, Cell to, int thickness, const Paint& paint) const;
 
  private:
+  Cell ToGrid(Cell c) const { return origin + right * c.x + back * c.y + up * c.z; }
+
   Grid* grid;
   Cell origin;
   Cell right{1, 0, 0};
