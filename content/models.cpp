@@ -70,16 +70,16 @@ std::vector<Model> Buildings() {
       Building("castle", Castle, {kClay, kGold, 3}),
       Building("lighthouse", Lighthouse, {kOchre, kYellow, 3}),
       Building("stilt_house", StiltHouse, {kOrange, kCream, 3}),
-      Building("harbour_crane", HarbourCrane, {kSlate, kCoral, 3}),
-      Building("suspension_bridge", SuspensionBridge, {kGold, kMist, 3}),
-      Building("aqueduct", Aqueduct, {kBrick, kCream, 3}),
+      Building("harbour_crane", HarbourCrane, {kSlate, kCoral, 3, 2}),
+      Building("suspension_bridge", SuspensionBridge, {kGold, kMist, 3, 4}),
+      Building("aqueduct", Aqueduct, {kGold, kCream, 3}),
       Building("triumphal_arch", TriumphalArch, {kCoral, kTeal, 3}),
       Building("desert_fort", DesertFort, {kCrimson, kMint, 3}),
-      Building("arena", Arena, {kBrick, kGold, 3}),
-      Building("clock_tower", ClockTower, {kOchre, kMint, 3}),
+      Building("arena", Arena, {kBrick, kGold, 3, 2}),
+      Building("clock_tower", ClockTower, {kOchre, kMint, 3, 2}),
       Building("observatory", Observatory, {kCoral, kYellow, 3}),
-      Building("launch_pad", LaunchPad, {kGold, kTeal, 3}),
-      Building("ice_palace", IcePalace, {kViolet, kPink, 3}),
+      Building("launch_pad", LaunchPad, {kGold, kTeal, 3, 4}),
+      Building("ice_palace", IcePalace, {kViolet, kPink, 3, 2}),
   };
 }
 

@@ -22,7 +22,7 @@ void AqueductTier(const Sculptor& s, const Arcade& tier) {
   s.Block(kHalfLength, tier.halfDepth, 0, tier.height - 1, Masonry(tier.wall, tier.stone));
   const int reach = (kHalfLength - tier.halfWidth - 4) / tier.pitch * tier.pitch;
   for (int x = -reach; x <= reach; x += tier.pitch)
-    Archway(s.At(x, -tier.halfDepth, 0), tier.halfWidth, tier.height - 7, 2 * tier.halfDepth, kWhite, kCoral);
+    Archway(s.At(x, -tier.halfDepth, 0), tier.halfWidth, tier.height - 7, 2 * tier.halfDepth, kWhite, kCream);
   s.Block(kHalfLength + 1, tier.halfDepth + 1, tier.height - 3, tier.height - 2,
           Stripes(kTeal, kDeepTeal, 3));
   s.Block(kHalfLength + 2, tier.halfDepth + 2, tier.height - 1, tier.height - 1, kWhite);
@@ -40,10 +40,12 @@ void Horse(const Sculptor& s) {
 
 void WingedStatue(const Sculptor& s) {
   s.Cone(4, 2, 0, 15, kGold);
-  s.Up(18).Ball(2, kYellow);
+  s.Block(1, 1, 16, 17, kGold);
+  s.Up(20).Ball(2, kGold);
   for (const Sculptor& half : s.Halves())
     half.Fill(
-        {1, 1, 9}, {12, 2, 25}, [](Cell c) { return c.z >= 7 + c.x && c.z <= 14 + c.x; }, kYellow);
+        {1, 1, 5}, {14, 2, 22}, [](Cell c) { return c.z >= 5 + c.x / 3 * 3 && c.z <= 13 + c.x * 2 / 3; },
+        kWhite);
 }
 
 void Awning(const Sculptor& wall, int halfWidth, Colour colour) {
@@ -90,13 +92,25 @@ void ArenaStorey(const Sculptor& s, int radius, Colour wall, Colour frieze) {
   s.Ring(radius - 4, radius + 2, 19, 20, kWhite);
 }
 
+/// The upper storeys, which have fallen away in steps towards the front and so show the seats.
+void ArenaCrown(const Sculptor& s, int radius) {
+  ArenaStorey(s, radius, kDune, kCrimson);
+  const Paint attic(
+      [=](Cell c) { return FromBay(c, radius, 0) < 2.2 && c.z > 24 && c.z < 31 ? kAir : kSand; });
+  s.Ring(radius - 3, radius, 21, 34, attic);
+  s.Ring(radius - 5, radius + 2, 35, 36, Wedges(kRed, kWhite, kBays));
+  const int reach = radius + 2;
+  s.Fill(
+      {-reach, -reach, 0}, {reach, 0, 36}, [](Cell c) { return c.z / 6 * 5 > c.y + 28; }, kAir);
+}
+
 }  // namespace
 
 void Aqueduct(const Sculptor& s) {
-  AqueductTier(s, {32, 10, 42, 9, kOchre, kClay});
-  AqueductTier(s.Up(42), {20, 6, 30, 6, kDune, kOchre});
-  AqueductTier(s.Up(72), {11, 2, 18, 5, kSand, kDune});
-  s.Block(53, 6, 90, 93, kClay);
+  AqueductTier(s, {32, 10, 42, 10, kBrick, kClay});
+  AqueductTier(s.Up(42), {20, 6, 28, 6, kClay, kCoral});
+  AqueductTier(s.Up(70), {14, 3, 20, 4, kCoral, kClay});
+  s.Block(53, 6, 90, 93, kCream);
   s.Block(53, 4, 93, 93, Stripes(kSky, kIce, 7));
   for (const Sculptor& half : s.Halves()) {
     half.Box({54, -3, 91}, {57, 3, 93}, kSky);
@@ -104,14 +118,14 @@ void Aqueduct(const Sculptor& s) {
     half.At(56, 0, 0).Cylinder(8, 0, 4, kWhite);
     half.At(56, 0, 0).Cylinder(6, 4, 4, kSky);
     Kiosk(half.At(44, 0, 94), 6, kTeal);
-    for (const Sculptor& wall : half.Fronts(9)) Roundel(wall.At(16, 0, 34), 2, kGold, kTeal);
+    for (const Sculptor& wall : half.Fronts(10)) Roundel(wall.At(16, 0, 34), 2, kGold, kTeal);
   }
   Kiosk(s.Up(94), 6, kCoral);
   Flag(s.Up(124), 7, kTeal);
 }
 
 void TriumphalArch(const Sculptor& s) {
-  s.Block(38, 15, 0, 84, Masonry(kCream, kSand));
+  s.Block(38, 15, 0, 84, Masonry(kSand, kDune));
   s.Block(39, 16, 0, 9, kCoral);
   s.Block(40, 17, 10, 11, kWhite);
   s.Block(39, 20, 62, 66, Checks(kTeal, kGold, {4, 4, 0}));
@@ -182,37 +196,33 @@ void DesertFort(const Sculptor& s) {
 }
 
 void Arena(const Sculptor& s) {
-  constexpr int kRadius = 45;
-  s.Ring(38, 41, 0, 62, kBrick);
+  constexpr int kRadius = 48;
+  s.Ring(41, 44, 0, 41, kCrimson);
   for (int row = 0; row < 7; ++row) {
-    const int inner = 17 + 3 * row;
-    const Paint seats = row % 3 == 0 ? Paint(kWhite)
-                        : row < 3    ? Wedges(kRed, kGold, 10)
-                                     : Wedges(kBlue, kTeal, 10);
-    s.Ring(inner, inner + 3, row == 0 ? 0 : 8 * row - 2, 8 * row + 7, kSand);
-    s.Ring(inner, inner + 2, 8 * row + 5, 8 * row + 7, seats);
+    const int inner = 20 + 3 * row;
+    s.Ring(inner, 42, 0, 5 * row + 8, kCream);
+    s.Ring(inner, inner + 2, 5 * row + 7, 5 * row + 8,
+           row % 2 == 0 ? Wedges(kRed, kGold, 6) : Wedges(kBlue, kTeal, 6));
   }
-  ArenaStorey(s, kRadius, kOchre, kCrimson);
-  ArenaStorey(s.Up(21), kRadius, kDune, kTeal);
-  ArenaStorey(s.Up(42), kRadius, kSand, kCrimson);
-  s.Ring(42, kRadius, 63, 74,
-         Paint([](Cell c) { return FromBay(c, kRadius, 0) < 2 && c.z > 65 && c.z < 71 ? kAir : kCream; }));
-  s.Ring(37, kRadius + 2, 75, 76, Wedges(kRed, kWhite, kBays));
-  for (int mast = 0; mast < kBays / 2; ++mast) {
-    const double angle = (4 * mast + 1) * std::numbers::pi / kBays;
-    const auto reach = [](double part) { return static_cast<int>(std::lround(43 * part)); };
-    Flag(s.At(reach(std::cos(angle)), reach(std::sin(angle)), 77), 13, mast % 2 == 0 ? kBlue : kGold);
+  ArenaStorey(s, kRadius, kClay, kCrimson);
+  ArenaStorey(s.Up(21), kRadius, kOchre, kTeal);
+  ArenaCrown(s.Up(42), kRadius);
+  for (const Sculptor& half : s.Halves()) {
+    Flag(half.At(46, 7, 79), 14, kBlue);
+    Flag(half.At(33, 33, 79), 14, kGold);
+    Flag(half.At(11, 45, 79), 14, kBlue);
+    Flag(half.At(21, -41, 42), 12, kRed);
   }
   for (const Sculptor& gate : s.Fronts(kRadius + 1)) {
-    gate.Block(11, 4, 0, 27, kCream);
-    GableRoof(gate.Up(28), 11, 4, kRed, kTeal, kWhite);
-    Portal(gate.At(0, -4, 0), 5, 21, kGold, Stripes(kInk, kWood, 1));
-    for (const int x : {-9, 9}) Column(gate.At(x, -5, 0), 1, 27, kWhite, kGold);
-    Roundel(gate.At(0, -3, 31), 2, kGold, kRed);
+    gate.Block(11, 4, 0, 25, kCream);
+    GableRoof(gate.Up(26), 11, 4, kRed, kTeal, kWhite);
+    Portal(gate.At(0, -4, 0), 5, 20, kGold, Stripes(kInk, kWood, 1));
+    for (const int x : {-9, 9}) Column(gate.At(x, -5, 0), 1, 25, kWhite, kGold);
+    Roundel(gate.At(0, -3, 29), 2, kGold, kRed);
   }
   Column(s, 5, 8, kCoral, kWhite);
-  Column(s.Up(8), 3, 80, Bands(kWhite, 8, kCoral, 2), kGold);
-  WingedStatue(s.Up(88));
+  Column(s.Up(8), 3, 66, Bands(kWhite, 8, kCoral, 2), kGold);
+  WingedStatue(s.Up(74));
 }
 
 }  // namespace Content

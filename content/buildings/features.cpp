@@ -107,7 +107,7 @@ void Lattice(const Sculptor& s, int half, int bays, int bayHeight, Colour posts,
   for (const Sculptor& wall : s.Walls(half)) {
     for (int z = 0; z < bays * bayHeight; z += bayHeight) {
       for (const Sculptor& side : wall.Halves())
-        side.Beam({-half, 0, z}, {half - 1, 0, z + bayHeight - 2}, 2, braces);
+        side.Beam({-half, 0, z}, {half, 0, z + bayHeight - 2}, 1, braces);
       wall.Box({-half, -1, z + bayHeight - 2}, {half, 1, z + bayHeight - 1}, posts);
     }
   }

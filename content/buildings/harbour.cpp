@@ -7,7 +7,7 @@ namespace Content {
 namespace {
 
 void LifeRing(const Sculptor& wall) {
-  wall.Lying().Ring(2, 3, -2, 0, Wedges(kRed, kWhite, 4));
+  wall.Lying().Ring(3, 4, -2, 0, Wedges(kRed, kWhite, 2));
 }
 
 void Lantern(const Sculptor& s) {
@@ -141,8 +141,7 @@ void StiltHouse(const Sculptor& s) {
   s.Block(26, 26, 29, 31, Stripes(kTimber, kOchre, 3));
   Railing(s.Up(32), 26, 26, kWhite);
   for (const Sculptor& edge : s.Walls(26)) LifeRing(edge.At(-14, 0, 31));
-  for (int step = 0; step < 15; ++step)
-    s.At(-15 + 2 * step, -29, 2 * step).Block(1, 2, 0, 2, step % 2 ? kWhite : kCoral);
+  for (int step = 0; step < 15; ++step) s.At(-15 + 2 * step, -29, 2 * step).Block(1, 2, 0, 2, kTimber);
   s.Box({12, -31, 29}, {20, -26, 31}, kTimber);
   s.Box({13, -26, 32}, {19, -26, 35}, kAir);
 

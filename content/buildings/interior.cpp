@@ -5,8 +5,6 @@
 namespace Content {
 namespace {
 
-/// Rooms are cut in whole blocks, so that their walls stay flat however ornate the outside is.
-constexpr int kBlock = 2;
 constexpr int kStorey = 20;
 constexpr int kFloor = 2;
 
@@ -22,10 +20,10 @@ Grid Buried(Grid grid, int depth) {
   return grid;
 }
 
-void CutRooms(Grid& building, const Grid& deep) {
-  ForEachCell(Cell(0), building.Size() / kBlock, [&](Cell block) {
-    const Cell low = block * kBlock;
-    const Cell high = low + (kBlock - 1);
+void CutRooms(Grid& building, const Grid& deep, int grain) {
+  ForEachCell(Cell(0), building.Size() / grain, [&](Cell block) {
+    const Cell low = block * grain;
+    const Cell high = low + (grain - 1);
     bool fits = true;
     ForEachCell(low, high, [&](Cell c) { fits = fits && deep.IsSolid(c); });
     if (!fits) return;
@@ -39,7 +37,7 @@ void CutRooms(Grid& building, const Grid& deep) {
 
 void Furnish(Grid& building, const Interior& interior) {
   const Grid hidden = Buried(building, 1);
-  CutRooms(building, Buried(hidden, interior.wall - 1));
+  CutRooms(building, Buried(hidden, interior.wall - 1), interior.grain);
   hidden.ForEachSolid([&](Cell c) {
     if (!building.IsSolid(c)) return;
     const bool facesRoom =

@@ -36,9 +36,9 @@ void CastleTurret(const Sculptor& s, int radius, int height, Colour flag) {
 
 void Gatehouse(const Sculptor& wall) {
   const Sculptor house = wall.At(0, 1, 0);
-  house.Block(9, 5, 0, 27, Masonry(kMist, kStone));
-  house.Block(10, 6, 26, 27, kGrey);
-  Battlements(house.Up(28), 10, 6, kWhite);
+  house.Box({-9, -5, 0}, {9, 1, 27}, Masonry(kMist, kStone));
+  house.At(0, -2, 0).Block(10, 4, 26, 27, kGrey);
+  Battlements(house.At(0, -2, 28), 10, 4, kWhite);
   Portal(wall.At(0, -4, 0), 5, 16, kGrey, Stripes(kBark, kWood, 2));
   Roundel(wall.At(0, -4, 21), 2, kGold, kRed);
 }
@@ -46,28 +46,28 @@ void Gatehouse(const Sculptor& wall) {
 }  // namespace
 
 void Hut(const Sculptor& s) {
-  s.Block(13, 11, 0, 17, kCream);
-  s.Block(14, 12, 0, 2, Masonry(kStone, kGrey));
-  s.Block(13, 11, 16, 17, kWood);
-  for (const Sculptor& corner : s.Corners(13, 11)) corner.Box({-1, -1, 3}, {0, 0, 17}, kWood);
-  GableRoof(s.Up(18), 14, 11, Bands(kRed, 2, kCrimson, 1), Stripes(kTimber, kOchre, 3), kWhite);
-  for (const Sculptor& gable : s.Fronts(11)) Roundel(gable.At(0, 1, 23), 2, kWhite, kSky);
-  for (const Sculptor& wall : s.Turned(1).Fronts(13)) CottageWindow(wall.Up(7));
-  CottageWindow(s.Fronts(11)[1].Up(7));
+  s.Block(12, 9, 0, 14, kCream);
+  s.Block(13, 10, 0, 1, Masonry(kStone, kGrey));
+  s.Block(12, 9, 14, 14, kWood);
+  for (const Sculptor& corner : s.Corners(12, 9)) corner.Box({-1, -1, 2}, {0, 0, 14}, kWood);
+  GableRoof(s.Up(15), 13, 9, Bands(kRed, 2, kCrimson, 1), Stripes(kTimber, kOchre, 3), kWhite);
+  for (const Sculptor& gable : s.Fronts(9)) Roundel(gable.At(0, 1, 20), 2, kWhite, kSky);
+  for (const Sculptor& wall : s.Turned(1).Fronts(12)) CottageWindow(wall.Up(6));
+  CottageWindow(s.Fronts(9)[1].Up(6));
 
-  const Sculptor front = s.Fronts(11)[0];
-  Portal(front.Up(1), 3, 12, kWhite, kTeal);
+  const Sculptor front = s.Fronts(9)[0];
+  Portal(front.Up(1), 3, 11, kWhite, kTeal);
   front.Box({2, -1, 6}, {2, -1, 6}, kGold);
   front.Box({-4, -4, 0}, {4, 0, 0}, kStone);
   for (const Sculptor& half : front.Halves()) {
-    Window(half.At(8, 0, 8), 1, 4, kWhite);
-    half.At(9, -2, 2).Ball(2, kGreen);
+    Window(half.At(8, 0, 7), 1, 4, kWhite);
+    half.At(9, -2, 1).Ball(2, kGreen);
   }
 
-  const Sculptor chimney = s.At(7, 4, 0);
-  chimney.Block(2, 2, 24, 36, Bands(kBrick, 2, kClay, 2));
-  chimney.Block(3, 3, 37, 38, kMist);
-  chimney.Block(1, 1, 38, 38, kInk);
+  const Sculptor chimney = s.At(7, 3, 0);
+  chimney.Block(2, 2, 21, 31, Bands(kBrick, 2, kClay, 2));
+  chimney.Block(3, 3, 32, 33, kMist);
+  chimney.Block(1, 1, 33, 33, kInk);
 }
 
 void WaterTower(const Sculptor& s) {
@@ -114,16 +114,16 @@ void Windmill(const Sculptor& s) {
 }
 
 void Castle(const Sculptor& s) {
-  s.Ring(23, 26, 0, 20, Masonry(kMist, kStone), Plan::Square);
-  s.Ring(22, 27, 19, 20, kGrey, Plan::Square);
+  s.Ring(24, 26, 0, 20, Masonry(kMist, kStone), Plan::Square);
+  s.Ring(24, 27, 19, 20, kGrey, Plan::Square);
   Battlements(s.Up(21), 27, 27, kWhite);
   for (const Sculptor& wall : s.Fronts(26)) Gatehouse(wall);
   for (const Sculptor& wall : s.Turned(1).Fronts(26))
     for (const int x : {-11, 0, 11}) Banner(wall.At(x, 0, 17), 3, 13, x == 0 ? kBlue : kRed, kGold);
   for (const Sculptor& corner : s.Corners(25, 25)) {
-    corner.Cone(8, 7, 0, 4, kGrey);
-    CastleTurret(corner, 6, 38, kRed);
-    for (const Sculptor& wall : corner.Walls(6)) wall.Block(0, 0, 17, 22, kInk);
+    corner.Cone(7, 6, 0, 4, kGrey);
+    CastleTurret(corner, 5, 36, kRed);
+    for (const Sculptor& wall : corner.Walls(5)) wall.Block(0, 0, 17, 22, kInk);
   }
 
   s.Block(13, 13, 0, 56, Masonry(kCream, kSand));

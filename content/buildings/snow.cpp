@@ -40,7 +40,7 @@ void TelescopeDome(const Sculptor& s, int radius) {
   s.Box({-slit, -radius, 6}, {slit, 0, radius + 3}, kAir);
   s.Dome(radius - 3, 3, radius, kInk);
 
-  const int length = radius * 8 / 5;
+  const int length = radius * 9 / 5;
   const auto along = [](Cell c) { return (3 * c.z - 4 * c.y) / 5.0; };
   const auto across = [](Cell c) { return std::hypot(c.x, (4 * c.z + 3 * c.y) / 5.0); };
   const Paint tube([=](Cell c) {
@@ -156,10 +156,14 @@ void ClockTower(const Sculptor& s) {
 }
 
 void Observatory(const Sculptor& s) {
-  s.Cylinder(35, 0, 31, Masonry(kViolet, kLilac), Plan::Octagon);
-  s.Cylinder(36, 0, 4, kSlate, Plan::Octagon);
-  s.Cylinder(38, 32, 34, kSnow, Plan::Octagon);
-  s.Cylinder(25, 35, 62, kYellow, Plan::Octagon);
+  s.Block(33, 31, 0, 31, Masonry(kViolet, kLilac));
+  s.Block(34, 32, 0, 3, kStone);
+  s.Block(35, 34, 32, 34, kSnow);
+  for (const Sculptor& corner : s.Corners(31, 29)) {
+    corner.Block(3, 3, 0, 37, Bands(kWhite, 4, kMist, 4));
+    corner.Up(41).Ball(3, kGold);
+  }
+  s.Cylinder(25, 35, 62, kCoral, Plan::Octagon);
   for (const Sculptor& side : s.Sides()) {
     for (const Sculptor& half : side.Halves()) {
       Column(half.At(12, -30, 35), 2, 27, kWhite, kGold);
@@ -171,6 +175,7 @@ void Observatory(const Sculptor& s) {
   s.Cylinder(34, 62, 64, kSnow, Plan::Octagon);
   RoundRailing(s.Up(65), 33, kGold);
   s.Cylinder(28, 65, 86, kNavy, Plan::Octagon);
+  s.Tinting().Block(28, 28, 83, 84, kSky);
   for (const Sculptor& wall : s.Walls(28)) Star(wall.Up(78), 5, kYellow);
   TelescopeDome(s.Up(87), 29);
 
@@ -180,7 +185,8 @@ void Observatory(const Sculptor& s) {
       for (const int z : {6, 27}) Portal(wall.Up(z), 2, 10, kCoral, kNavy);
     TelescopeDome(wing.Up(45), 12);
   }
-  for (const Sculptor& porch : s.Fronts(35)) {
+  for (const Sculptor& porch : s.Fronts(31)) {
+    for (const int x : {-21, 21}) Portal(porch.At(x, 0, 9), 3, 15, kWhite, kYellow);
     porch.Block(14, 9, 0, 2, kMist);
     Portal(porch.Up(3), 5, 17, kGold, Stripes(kRed, kCrimson, 2));
     for (const int x : {-11, 11}) Column(porch.At(x, -6, 3), 2, 21, kWhite, kGold);

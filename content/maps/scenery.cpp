@@ -52,31 +52,35 @@ void Sheet(const Sculptor& map, Colour colour) {
 
 void Patch(const Sculptor& s, int halfX, int halfY, const Paint& paint) {
   s.Fill(
-      {-halfX, -halfY, 0}, {halfX, halfY, 0}, [=](Cell c) { return OvalReach(c, halfX, halfY, 3) < 1; },
+      {-halfX, -halfY, 0}, {halfX, halfY, 0}, [=](Cell c) { return OvalReach(c, halfX, halfY, 4) < 1; },
       paint);
 }
 
 void Plaza(const Sculptor& map, Colour paving, Colour otherPaving, Colour kerb) {
   map.Cylinder(kPlazaRadius + 3, 0, 0, kerb);
-  map.Cylinder(kPlazaRadius + 1, 0, 0, Checks(paving, otherPaving, {4, 4, 0}));
+  map.Cylinder(kPlazaRadius + 1, 0, 0, Checks(paving, otherPaving, {6, 6, 0}));
 }
 
 void Hill(const Sculptor& s, Cell extent, int steepness, const Paint& paint) {
-  constexpr int kTerrace = 4;
+  constexpr int kTerrace = 5;
   const auto inside = [=](Cell c) {
     const int level = (c.z - 1) / kTerrace * kTerrace;
-    return level < extent.z * (1 - std::pow(OvalReach(c, extent.x, extent.y, 5), steepness));
+    return level < extent.z * (1 - std::pow(OvalReach(c, extent.x, extent.y, 7), steepness));
   };
   s.Fill({-extent.x, -extent.y, 1}, extent, inside, paint);
 }
 
 void House(const Sculptor& s, Colour walls, Colour roof, Colour windows) {
   s.Block(4, 3, 1, 5, walls);
-  for (int step = 0; step < 4; ++step) s.Block(5, 4 - step, 6 + step, 6 + step, roof);
-  s.Box({2, 1, 8}, {3, 2, 10}, kBrick);
+  for (int step = 0; step < 3; ++step) s.Block(4, 4 - step * 3 / 2, 6 + step, 6 + step, roof);
+  s.Box({2, 0, 9}, {3, 1, 10}, kBrick);
   s.Box({0, -3, 1}, {0, -3, 3}, kBark);
   for (const Sculptor& corner : s.Corners(2, 3)) corner.Box({0, 0, 3}, {1, 0, 4}, windows);
-  for (const Sculptor& half : s.Halves()) half.Box({4, -1, 3}, {4, 1, 4}, windows);
+}
+
+void TownHouse(const Sculptor& s, std::uint32_t dice) {
+  House(s, Pick(dice, {kWhite, kCream, kYellow, kMint, kPink}),
+        Pick(dice >> 8, {kRed, kCoral, kBlue, kOrange}), kBlue);
 }
 
 void RoundTree(const Sculptor& s, Colour leaves) {
@@ -86,10 +90,9 @@ void RoundTree(const Sculptor& s, Colour leaves) {
 }
 
 void Fir(const Sculptor& s, int tiers, Colour needles, Colour tips) {
-  s.Block(0, 0, 1, 1, kBark);
   for (int tier = 0; tier < tiers; ++tier) {
     const int half = tiers - 1 - tier;
-    s.Block(half, half, 2 + 2 * tier, 3 + 2 * tier, half == 0 ? tips : needles);
+    s.Block(half, half, 1 + 3 * tier, 3 + 3 * tier, half == 0 ? tips : needles);
   }
 }
 
@@ -97,10 +100,8 @@ void Palm(const Sculptor& s, std::uint32_t dice) {
   const int top = 7 + static_cast<int>(dice % 3);
   s.Block(0, 0, 1, top, kWood);
   s.Block(1, 1, top + 1, top + 1, kLime);
-  for (const Sculptor& side : s.Sides()) {
-    side.Box({1, -1, top}, {3, 0, top}, kGreen);
-    side.Box({3, -1, top - 1}, {4, 0, top - 1}, kGreen);
-  }
+  s.Block(4, 1, top, top, kGreen);
+  s.Block(1, 4, top, top, kGreen);
 }
 
 void LittleCar(const Sculptor& s, Colour colour) {
@@ -110,10 +111,20 @@ void LittleCar(const Sculptor& s, Colour colour) {
   s.Box({-2, -1, 4}, {1, 1, 4}, colour);
 }
 
+void SailingBoat(const Sculptor& s, std::uint32_t dice) {
+  s.Box({-9, -1, 0}, {5, 1, 0}, kFrost);
+  s.Box({-4, -2, 1}, {3, 2, 2}, Pick(dice, {kRed, kYellow, kWhite, kOrange}));
+  s.Box({4, -1, 1}, {5, 1, 2}, Pick(dice, {kRed, kYellow, kWhite, kOrange}));
+  s.Block(3, 1, 2, 2, kTimber);
+  s.Box({2, 0, 3}, {2, 0, 11}, kWood);
+  for (int step = 0; step < 4; ++step)
+    s.Box({step * 3 / 2 - 4, 0, 4 + 2 * step}, {1, 0, 5 + 2 * step}, step == 1 ? kRed : kWhite);
+}
+
 void Stall(const Sculptor& s, Colour awning) {
   s.Block(2, 1, 1, 1, kWood);
   s.Block(2, 0, 2, 2, kTimber);
-  s.Block(3, 2, 3, 3, Stripes(awning, kWhite, 1));
+  s.Block(3, 2, 3, 3, Stripes(awning, kWhite, 2));
 }
 
 void Lamp(const Sculptor& s) {

@@ -30,13 +30,17 @@ void Plaza(const Sculptor& map, Colour paving, Colour otherPaving, Colour kerb);
 /// Terraces on an oval. A `steepness` of 1 gives a peak, and 2 a round top.
 void Hill(const Sculptor& s, Cell extent, int steepness, const Paint& paint);
 
-/// Faces -y; 11 cells by 9 with its eaves.
+/// Faces -y; 9 cells square with its eaves.
 void House(const Sculptor& s, Colour walls, Colour roof, Colour windows);
+/// A house in one of the towns' colour schemes.
+void TownHouse(const Sculptor& s, std::uint32_t dice);
 void RoundTree(const Sculptor& s, Colour leaves);
 void Fir(const Sculptor& s, int tiers, Colour needles, Colour tips);
 void Palm(const Sculptor& s, std::uint32_t dice);
 /// Points along x.
 void LittleCar(const Sculptor& s, Colour colour);
+/// Points along x, with a wake behind it.
+void SailingBoat(const Sculptor& s, std::uint32_t dice);
 void Stall(const Sculptor& s, Colour awning);
 void Lamp(const Sculptor& s);
 
