@@ -12,6 +12,7 @@
 #include "engine/timing/scheduler.h"
 #include "engine/timing/tasks.h"
 #include "engine/timing/tween.h"
+#include "engine/widgets/pointer.h"
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ void Application::Step(float seconds) {
 
   Time::Advance(std::clamp(seconds, 0.0f, settings.maxFrameSeconds));
   Input::BeginFrame();
+  Pointer::Dispatch();
 
   BackgroundWork::Collect(settings.lockstep);
   Scenes::ActivateLoaded();
