@@ -1,0 +1,30 @@
+#include "voxel/model/chunk.h"
+
+namespace VOX {
+
+void Chunk::Remove(Run run) {
+  VoxelData.Clear(run);
+  IsDirty = isMeshStale = true;
+
+  const auto uncover = [this](Face face, int row, unsigned bits) {
+    Chunk* other = neighbours[face];
+    if (other != nullptr && (other->VoxelData.Rows()[row] & bits) != 0)
+      other->IsDirty = other->isMeshStale = true;
+  };
+  constexpr int kLast = ChunkConfig::ChunkSizeMinus;
+  if ((run.bits & 1) != 0) uncover(Face::Left, run.row, 1 << kLast);
+  if (run.bits >> kLast != 0) uncover(Face::Right, run.row, 1);
+  if (run.Y() == 0) uncover(Face::Down, RowOf(kLast, run.Z()), run.bits);
+  if (run.Y() == kLast) uncover(Face::Up, RowOf(0, run.Z()), run.bits);
+  if (run.Z() == 0) uncover(Face::Back, RowOf(run.Y(), kLast), run.bits);
+  if (run.Z() == kLast) uncover(Face::Forward, RowOf(run.Y(), 0), run.bits);
+}
+
+void Chunk::SetDirtyWithNeighbours() {
+  IsDirty = true;
+  for (Chunk* other : neighbours.values) {
+    if (other != nullptr) other->IsDirty = true;
+  }
+}
+
+}  // namespace VOX

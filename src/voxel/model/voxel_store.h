@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "voxel/model/chunk_util.h"
+
+namespace VOX {
+
+struct Voxel {
+  static constexpr uint8_t kEmpty = 0;
+  static constexpr uint8_t kSolid = 1;
+
+  uint8_t Type = kEmpty;
+  Vec2 uv{0};  ///< Where its colour is in the body's texture.
+
+  bool operator==(const Voxel&) const = default;
+};
+
+/// Sixteen voxels along x, bit x for each. Row z + 16·y holds the flat indices from 16 times that number on.
+using RowBits = uint16_t;
+using ChunkRows = std::array<RowBits, ChunkConfig::ChunkBlocksSize>;
+
+constexpr int RowOf(int y, int z) {
+  return z + y * ChunkConfig::ChunkSize;
+}
+
+/// Some of the voxels of one row.
+struct Run {
+  uint8_t row;
+  RowBits bits;
+
+  int Y() const { return row / ChunkConfig::ChunkSize; }
+  int Z() const { return row % ChunkConfig::ChunkSize; }
+  int FlatIndex(int x) const { return row * ChunkConfig::ChunkSize + x; }
+};
+
+/// Calls `visit` with the position of every set bit, lowest first.
+template <class Visit>
+void ForEachBit(unsigned bits, Visit&& visit) {
+  for (; bits != 0; bits &= bits - 1) visit(std::countr_zero(bits));
+}
+
+/// The 4096 voxels of a chunk, by flat index.
+///
+/// Which are solid is kept as bits, so that meshing, flood fills and blasts treat a whole row at once. A
+/// chunk uses few different uvs, so a voxel holds only a slot in a table of them.
+class VoxelStore {
+ public:
+  using Slot = uint16_t;
+
+  Voxel operator[](int index) const { return IsSolid(index) ? Voxel{Voxel::kSolid, UvAt(index)} : Voxel(); }
+  void Set(int index, Voxel voxel);
+
+  bool IsSolid(int index) const { return (rows[index / ChunkConfig::ChunkSize] & BitOf(index)) != 0; }
+  const ChunkRows& Rows() const { return rows; }
+  int SolidCount() const;
+
+  void Clear(Run run) { rows[run.row] &= ~run.bits; }
+
+  /// These two are for solid voxels only.
+  Vec2 UvAt(int index) const { return uvs[slots[index]]; }
+  Slot SlotAt(int index) const { return slots[index]; }
+
+  /// By slot.
+  std::span<const Vec2> Uvs() const { return uvs; }
+
+  /// The slot of a uv, which joins the table if it is new.
+  Slot SlotFor(Vec2 uv);
+
+  void SetSolid(int index, Slot slot) {
+    rows[index / ChunkConfig::ChunkSize] |= BitOf(index);
+    slots[index] = slot;
+  }
+
+ private:
+  static RowBits BitOf(int index) { return RowBits(1 << (index & ChunkConfig::ChunkSizeMinus)); }
+
+  ChunkRows rows{};
+  std::vector<Vec2> uvs;
+  std::array<Slot, ChunkConfig::ChunkCubeSize> slots{};
+};
+
+/// Finds out whether a chunk has lost its last voxel.
+struct CheckEmptyJob {
+  const VoxelStore& VoxelData;
+
+  bool Execute() const { return VoxelData.Rows() == ChunkRows{}; }
+};
+
+}  // namespace VOX
