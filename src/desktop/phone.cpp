@@ -7,7 +7,11 @@ namespace Desktop {
 using namespace Engine;
 
 Phone::Phone(Settings settings)
-    : application(std::make_unique<Application>(std::move(settings.application))) {}
+    : application(std::make_unique<Application>(std::move(settings.application))) {
+  device.reachable = !settings.offline;
+  device.opensLinks = settings.opensLinks;
+  device.Provide();
+}
 
 Phone::~Phone() = default;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "desktop/device/device_stand_in.h"
 #include "engine/application.h"
 #include "engine/graphics/draw_list.h"
 
@@ -15,12 +16,14 @@ class Phone {
   struct Settings {
     Engine::Application::Settings application;
     bool offline = false;
+    bool opensLinks = false;  ///< Otherwise they are only noted.
   };
 
   explicit Phone(Settings settings);
   ~Phone();
 
   Engine::Application& App() { return *application; }
+  DeviceStandIn& Device() { return device; }
 
   /// Moves the stand-ins on, and runs a frame of the game unless something covers it.
   void Step(float seconds);
@@ -37,6 +40,7 @@ class Phone {
   void DrawOverlay(Engine::DrawList& list) const;
 
  private:
+  DeviceStandIn device;
   std::unique_ptr<Engine::Application> application;
 };
 

@@ -13,4 +13,8 @@ std::string TypeName(std::type_index type) {
   return name ? name.get() : type.name();
 }
 
+std::string WithoutNamespaces(const std::string& typeName) {
+  return typeName.substr(typeName.rfind(':', typeName.find('<')) + 1);
+}
+
 }  // namespace Engine
