@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace Platform {
+
+enum class AdFormat { Interstitial, Rewarded, Banner, Mrec, AppOpen };
+
+/// Advertisements are measured in dp, from the top left of the screen. At this density a dp is a pixel.
+inline constexpr float kBaseDpi = 160;
+
+/// The medium rectangle, in dp.
+inline constexpr Engine::Int2 kMrecSize{300, 250};
+
+/// Something that has happened to an advertisement.
+struct AdReport {
+  /// A banner or a rectangle is Opened and Closed when it grows over the screen and shrinks back.
+  enum class Kind { Loaded, LoadFailed, Opened, OpenFailed, Impression, Paid, Clicked, RewardEarned, Closed };
+
+  Kind kind = Kind::Loaded;
+  AdFormat format = AdFormat::Interstitial;
+  std::string unitId;
+  std::string error;     ///< Of a failure.
+  std::string network;   ///< Who served it.
+  long long micros = 0;  ///< Paid: millionths of the currency.
+  std::string currency;
+
+  double Revenue() const { return double(micros) / 1e6; }
+};
+
+using AdListener = std::function<void(const AdReport&)>;
+
+}  // namespace Platform
