@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/widgets/canvas.h"
+
+namespace Brokkel::Runtime::UI {
+
+/// Decides, once, whether the canvas on its object keeps the reference screen's width or its height.
+class ScaleScreenController final : public Component {
+ public:
+  static constexpr float WIDTH_DEFAULT = 1080;
+  static constexpr float HEIGHT_DEFAULT = 1920;
+
+ private:
+  void OnCreate() override {
+    constexpr float kReference = HEIGHT_DEFAULT / WIDTH_DEFAULT;
+    const Vec2 size = Object().Get<WidgetRect>().Size();
+    const float tallness = size.y / size.x;
+    const float match = tallness > kReference ? 0 : 1;
+    Object().Get<Canvas>().SetMatch(tallness == kReference ? 0.5f : match);
+  }
+};
+
+}  // namespace Brokkel::Runtime::UI
