@@ -6,6 +6,18 @@
 
 #include "content/models.h"
 #include "content/sounds.h"
+#include "engine/base/log.h"
+#include "voxel/palette/color_edit_so.h"
+
+namespace {
+
+void WritePalette(const std::string& folder) {
+  Engine::Log::SetTerminalLevel(Engine::Log::Level::Info);
+  std::filesystem::create_directories(folder);
+  ColorEditSO(folder, {}).GeneratePNG();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app("Makes Brokkel's generated assets.");
@@ -19,6 +31,7 @@ int main(int argc, char** argv) {
   };
   addCommand("models", "Write the buildings, maps and guns, and their icons", Content::WriteModels);
   addCommand("sounds", "Write the sound effects and the music", Content::WriteSounds);
+  addCommand("palette", "Write a colour palette texture and its cache", WritePalette);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/random.h"
+#include "tests/voxel/sides.h"
+#include "voxel/destruction/explosion_job.h"
+#include "voxel/destruction/raycast_voxel_job.h"
+#include "voxel/structure/find_connected_components_job.h"
+
+namespace Testing {
+namespace {
+
+using namespace ChunkUtil;
+using testing::ElementsAre;
+
+/// The second is just like the first, the third just unlike it, and the last differs in alpha alone.
+constexpr std::array<Color32, 4> kTexels{{{100, 9, 9}, {105, 9, 9}, {106, 9, 9}, {100, 9, 9, 0}}};
+const ColorSource kColors{kTexels, {4, 1}};
+
+void Put(ChunkMap& chunks, Int3 cell, int texel = 0) {
+  const Vec2 uv((float(texel) + 0.5f) / 4, 0.5f);
+  chunks.FindOrAdd(GetChunkCell(cell)).VoxelData.Set(ToFlatIndex(GetLocalCell(cell)), {Voxel::kSolid, uv});
+}
+
+/// The eight chunks around the origin, with so great a share of their cells filled.
+ChunkMap Noise(float density) {
+  RandomStream random(7);
+  ChunkMap chunks;
+  for (int i = 0; i < 32 * 32 * 32; ++i) {
+    if (random.Value() <= density) Put(chunks, Int3(i & 31, i >> 5 & 31, i >> 10) - 16, random.Range(0, 4));
+  }
+  return chunks;
+}
+
+MeshData MeshOf(const ChunkMap& chunks, Int3 key = Int3(0)) {
+  return ChunkMeshConstructJob{*chunks.Find(key), kColors}.Execute();
+}
+
+TEST(Grid, RoundsDownBelowZero) {
+  EXPECT_EQ(GetChunkCell({-16, -17, 15}), Int3(-1, -2, 0));
+  EXPECT_EQ(GetCell({-0.01f, 0, 0.19f}), Int3(-1, 0, 0));
+  EXPECT_EQ(ToLocalPos(256 * 3 + 16 * 2 + 1), Int3(1, 3, 2));
+}
+
+TEST(Grid, ColourLookupStaysInsideTheTexture) {
+  EXPECT_EQ(kColors.GetColor({-0.5f, 0}), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(kColors.GetColor({0.5f, 1e30f}), kTexels.back());
+}
+
+TEST(Mesher, CoversEveryVisibleSideOnceInASimilarColour) {
+  for (const float density : {0.05f, 0.5f, 0.95f, 1.0f}) {
+    const ChunkMap chunks = Noise(density);
+    for (const auto& chunk : chunks.All()) {
+      EXPECT_TRUE(ShowsChunk(MeshOf(chunks, chunk->Cell), *chunk, kColors)) << density;
+    }
+  }
+}
+
+TEST(Mesher, MergesSidesUpToTheFirstOfAnotherColour) {
+  const std::pair<std::vector<int>, int> cases[] = {
+      {{0, 1}, 1}, {{0, 3}, 1}, {{0, 2}, 2}, {{0, 0, 2, 0, 0}, 3}};
+  for (const Int3 step : {Right, Front}) {
+    for (const auto& [texels, topQuads] : cases) {
+      ChunkMap chunks;
+      for (int i = 0; i < int(texels.size()); ++i) Put(chunks, step * i, texels[i]);
+      EXPECT_EQ(std::ranges::count(MeshOf(chunks).normals, kUp), 4 * topQuads);
+    }
+  }
+}
+
+TEST(Mesher, TakesTheBestAndTheWorstChunk) {
+  ChunkMap solid;
+  ChunkMap checkerboard;
+  for (int index = 0; index < ChunkConfig::ChunkCubeSize; ++index) {
+    const Int3 cell = ToLocalPos(index);
+    Put(solid, cell);
+    if ((cell.x + cell.y + cell.z) % 2 == 0) Put(checkerboard, cell);
+  }
+  EXPECT_EQ(MeshOf(solid).indices.size(), 6 * 6);
+  EXPECT_EQ(MeshOf(checkerboard).indices.size(), 12288 * 6);
+  EXPECT_EQ(FindConnectedComponentsJob{*checkerboard.All()[0]}.Execute().size(), 2048);
+}
+
+TEST(Components, AreWhatAPlainFloodFillFinds) {
+  for (const float density : {0.2f, 0.35f, 0.8f}) {
+    const ChunkMap chunks = Noise(density);
+    Cells left = CellsOf(chunks);
+    std::erase_if(left, [](const auto& entry) { return GetChunkCell(entry.first) != Int3(0); });
+
+    for (const ChunkComponent& component : FindConnectedComponentsJob{*chunks.Find(Int3(0))}.Execute()) {
+      ASSERT_FALSE(left.empty());
+      const Cells expected = TakeConnected(left, left.begin()->first);
+      ASSERT_EQ(component.VoxelCount(), int(expected.size()));
+      for (const Int3 cell : component.Voxels()) ASSERT_TRUE(expected.contains(cell));
+    }
+    EXPECT_TRUE(left.empty());
+  }
+}
+
+TEST(Components, KnowTheirIdsAndTheFacesTheyReach) {
+  ChunkMap chunks;
+  Put(chunks, {15, 0, 14});
+  Put(chunks, {3, 3, 3});
+  const auto found = FindConnectedComponentsJob{*chunks.All()[0]}.Execute();
+
+  EXPECT_EQ(found.at(1).Id(), -769849018);
+  EXPECT_EQ(ChunkComponent({0, 0, 1}, 0, {}).Id(), 2095106978);
+  EXPECT_EQ(found[0].RightFaceColumn().value()[14], 1);
+  EXPECT_EQ(found[0].BotFaceColumn().value()[15], 1 << 14);
+  EXPECT_FALSE(found[0].FrontFaceColumn());
+}
+
+TEST(ExplosionJob, RemovesExactlyTheBallInOrderAndThrowsItOutward) {
+  const Vec3 point(-0.25f, 0.13f, 0.5f);
+  for (const int radius : {-1, 0, 1, 7, 40}) {
+    ChunkMap chunks = Noise(1);
+    Cells ball = CellsOf(chunks);
+    std::erase_if(ball, [&](const auto& entry) {
+      return glm::distance(Vec3(entry.first), Vec3(-2, 0, 2)) > float(radius) + 0.001f;
+    });
+
+    const auto removed = ExplosionJob{chunks, kColors, point, radius, Xorshift(1)}.Execute();
+
+    EXPECT_EQ(chunks.SolidCount(), 32 * 32 * 32 - int(ball.size()));
+    EXPECT_TRUE(std::ranges::equal(removed, ball, [&](const RemovedVoxel& voxel, const auto& entry) {
+      const float push = glm::dot(voxel.force, glm::normalize(voxel.centre - point));
+      const float most = std::min(120.0f * float(radius), 4000.0f);
+      return GetCell(voxel.centre) == entry.first && voxel.color == kColors.GetColor(entry.second) &&
+             push >= most * 0.099f && push <= most * 1.001f;
+    })) << radius;
+  }
+}
+
+TEST(ExplosionJob, PicksDistinctDebris) {
+  EXPECT_THAT((GetRandomIndicesJob{5, 3, 1}.Execute()), ElementsAre(0, 1, 2));
+
+  const std::vector<int> picked = GetRandomIndicesJob{1000, 2500, 1}.Execute();
+  const std::set<int> distinct(picked.begin(), picked.end());
+  EXPECT_EQ(distinct.size(), 1000);
+  EXPECT_THAT(*distinct.rbegin(), testing::AllOf(testing::Gt(2400), testing::Lt(2500)));
+}
+
+TEST(RaycastVoxelJob, FindsTheFirstSolidVoxelWithinAHundredSteps) {
+  ChunkMap chunks;
+  Put(chunks, {-99, 0, 0});
+  EXPECT_NEAR((RaycastVoxelJob{chunks, Vec3(0.1f), Left}.Execute().pos.x), -19.7f, 1e-4f);
+  EXPECT_FALSE((RaycastVoxelJob{chunks, {0.3f, 0.1f, 0.1f}, Left}.Execute().hit));
+}
+
+}  // namespace
+}  // namespace Testing
