@@ -2,13 +2,9 @@
 
 #include <string>
 
-#include "core/prelude.h"
+#include "core/enums.h"
 #include "engine/resources/data_node.h"
 #include "engine/scene/template.h"
-
-namespace Brokkel::Core::Enums {
-enum class GunType;
-}
 
 // The templates that the data assets name. Making one reads its files, so it may throw DataError; it is safe
 // on the loading thread. File names are under the asset folder.

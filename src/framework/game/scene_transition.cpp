@@ -1,6 +1,7 @@
 #include "framework/game/scene_transition.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/widget_tweens.h"
 
 namespace Brokkel {
 
@@ -16,11 +17,11 @@ void SceneTransition::FadeOut(float fadeTime) {
   });
 }
 
-Tween& SceneTransition::Fade(float, float seconds, Ease ease) {
+Tween& SceneTransition::Fade(float alpha, float seconds, Ease ease) {
   state = State::Fading;
   // A fade-out left to finish would switch the cover off in the middle of the next load.
   fade.Kill();
-  fade = Tween(*this, seconds, [] { return [](float) {}; });
+  fade = TweenAlpha(Object().Get<AlphaGroup>(), alpha, seconds);
   return fade.SetEase(ease).SetUnscaled();
 }
 

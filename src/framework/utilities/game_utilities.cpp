@@ -11,7 +11,9 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/pointer.h"
 #include "platform/device.h"
 
 namespace Pavok::GameUtilities {
@@ -47,6 +49,22 @@ Ref<Camera> GetCamera() {
   Ref<Camera>& camera = Shared<Caches>().camera;
   if (!camera) camera = Camera::Main();
   return camera;
+}
+
+std::vector<Ref<SceneObject>> GetEventSystemRaycastResults() {
+  return Pointer::Raycast(Input::PointerPosition());
+}
+
+bool IsPointerOverUIElement() {
+  return IsPointerOverUIElement(GetEventSystemRaycastResults());
+}
+
+bool IsPointerOverUIElement(const std::vector<Ref<SceneObject>>& hits) {
+  return std::ranges::any_of(hits, [](const Ref<SceneObject>& hit) { return hit->Layer() == kUiLayer; });
+}
+
+bool IsPointerOverUIObject() {
+  return !GetEventSystemRaycastResults().empty();
 }
 
 std::string ToAbbreviatedString(double value, int afterDot) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/camera.h"
 #include "engine/timing/routine.h"
@@ -15,6 +16,15 @@ const Seconds& GetWait(float time);
 
 /// The main camera. Empty if the scene has none.
 Ref<Camera> GetCamera();
+
+/// The widgets under the pointer, topmost first.
+std::vector<Ref<SceneObject>> GetEventSystemRaycastResults();
+
+/// Whether one of them is on the interface layer.
+bool IsPointerOverUIElement();
+bool IsPointerOverUIElement(const std::vector<Ref<SceneObject>>& hits);
+/// Whether there is one at all.
+bool IsPointerOverUIObject();
 
 /// 1234 with one decimal is "1,2K". Empty for a value that isn't finite.
 std::string ToAbbreviatedString(double value, int afterDot);

@@ -1,0 +1,27 @@
+#include "app/boot.h"
+
+#include "app/data/game_data.h"
+#include "core/game_config.h"
+#include "engine/base/shared.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
+
+namespace Brokkel::App {
+
+void Boot(const Options& options) {
+  Shared<Options>() = options;
+  RegisterResources();
+  CheckGameData();
+  Bootstrapper3rd::Execute();
+  Scenes::Load(GameConfig::SPLASH_SCENE);
+}
+
+void RegisterResources() {
+  RegisterGameData();
+}
+
+void Bootstrapper3rd::Execute() {
+  if (const auto services = Resources::Load<Template>("Services")) services->Instantiate();
+}
+
+}  // namespace Brokkel::App

@@ -1,0 +1,84 @@
+#include "app/data/game_data.h"
+
+#include "app/data/gun_data.h"
+#include "app/game_manager_template.h"
+#include "app/service_global_setting_so.h"
+#include "app/world/templates.h"
+#include "core/data/app_settings.h"
+#include "core/data/sound_data_so.h"
+#include "core/game_config.h"
+#include "engine/resources/resources.h"
+#include "framework/audio/music_handler.h"
+
+namespace Brokkel::App {
+namespace {
+
+DataNode OpenAsset(const std::string& name) {
+  return DataNode::Load(Resources::PathOf(name + ".json"));
+}
+
+std::shared_ptr<LevelSO> ReadLevel(const std::string& name) {
+  const DataNode file = OpenAsset(name);
+  const std::optional<int> id = LevelSO::IdFromName(name);
+  if (!id) file.Fail("a name that ends in the level's number");
+  return std::make_shared<LevelSO>(LevelSO{.icon = LoadTexture(file["icon"].Text()),
+                                           .title = file["title"].Text(),
+                                           .reward = file["reward"].Int(0),
+                                           .giftboxReward = file["giftboxReward"].Int(0),
+                                           .pref = BuildingTemplate(file["building"].Text()),
+                                           .id = *id});
+}
+
+std::shared_ptr<MapSO> ReadMap(const std::string& name) {
+  const DataNode file = OpenAsset(name);
+  return std::make_shared<MapSO>(MapSO{.id = file["id"].Int(1), .pref = MapTemplate(file["scenery"])});
+}
+
+std::shared_ptr<SoundDataSO> ReadSounds(const std::string& name) {
+  auto table = std::make_shared<SoundDataSO>();
+  for (const auto& [key, node] : OpenAsset(name)["sounds"].Members()) {
+    const std::string clip = node.Text();
+    table->sounds.push_back({key, clip.empty() ? nullptr : LoadAudioClip(clip)});
+  }
+  return table;
+}
+
+std::shared_ptr<ServiceSettingSO> ReadCompositionRoot(const std::string& name) {
+  const DataNode file = OpenAsset(name);
+  const DataNode levels = file["levelManagerSetting"];
+  const DataNode maps = file["mapManagerSetting"];
+
+  auto root = std::make_shared<ServiceGlobalSettingSO>();
+  root->gameManagerPref = GameManagerTemplate();
+  root->levelManagerSetting = {levels["maxLevel"].Int(1), levels["resourceLink"].Text()};
+  root->mapManagerSetting = {maps["maxMap"].Int(1), maps["resourceLink"].Text()};
+  root->gunManagerSetting = ReadGuns(file["gunManagerSetting"]);
+  return root;
+}
+
+}  // namespace
+
+void RegisterGameData() {
+  Resources::SetLoader<LevelSO>(ReadLevel);
+  Resources::SetLoader<MapSO>(ReadMap);
+  Resources::SetLoader<SoundDataSO>(ReadSounds);
+  Resources::SetLoader<ServiceSettingSO>(ReadCompositionRoot);
+
+  SoundDataSO::DeclareKeysOf<GameConfig>();
+  SoundDataSO::DeclareKeysOf<Managers::MusicHandler>();
+}
+
+void CheckGameData() {
+  AppSettings::Get();
+  SoundDataSO::Instance();
+  const auto& root = dynamic_cast<ServiceGlobalSettingSO&>(
+      *Resources::Load<ServiceSettingSO>(ServiceSettingSO::kGlobalName));
+  for (int level = 1; level <= root.levelManagerSetting.maxLevel; ++level) {
+    Resources::Load<LevelSO>(root.levelManagerSetting.PathOf(level));
+  }
+  for (int map = 1; map <= root.mapManagerSetting.maxMap; ++map) {
+    Resources::Load<MapSO>(root.mapManagerSetting.PathOf(map));
+  }
+}
+
+}  // namespace Brokkel::App
