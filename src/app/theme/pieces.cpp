@@ -8,6 +8,7 @@ constexpr float kUnitsPerTexel = 0.5f;  ///< The shapes are drawn at twice their
 constexpr float kStretchedTexels = 4;
 constexpr float kFullyRound = 1000;
 constexpr float kRibbonHeight = 180;
+constexpr float kRibbonMargin = 90;  ///< Leaves the corner of the panel to a close button.
 constexpr float kTrackRim = 9;
 
 Image& AddImage(SceneObject& parent, std::string name, const Placement& place, Image::Settings look) {
@@ -39,8 +40,9 @@ SceneObject& AddPanel(SceneObject& parent, const Placement& place, std::string t
   Image& panel = AddImage(parent, "Panel", place, SlicedShape("panel"));
   panel.SetRayTarget(true);
   if (!title.empty()) {
-    const Placement acrossTop{
-        .anchorMin = Anchor::kTopLeft, .anchorMax = Anchor::kTopRight, .size = {-60, kRibbonHeight}};
+    const Placement acrossTop{.anchorMin = Anchor::kTopLeft,
+                              .anchorMax = Anchor::kTopRight,
+                              .size = {-2 * kRibbonMargin, kRibbonHeight}};
     AddRibbon(panel.Object(), acrossTop, std::move(title));
   }
   return panel.Object();
@@ -48,7 +50,7 @@ SceneObject& AddPanel(SceneObject& parent, const Placement& place, std::string t
 
 Label& AddRibbon(SceneObject& parent, const Placement& place, std::string title) {
   Image& ribbon = AddImage(parent, "Ribbon", place, SlicedShape("ribbon"));
-  return AddLabel(ribbon.Object(), Inset(110, 52, 110, 12), std::move(title), Theme::kTitle);
+  return AddLabel(ribbon.Object(), Inset(88, 52, 88, 12), std::move(title), Theme::kTitle);
 }
 
 Image& AddCard(SceneObject& parent, const Placement& place) {

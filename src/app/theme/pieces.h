@@ -21,8 +21,8 @@ AlphaGroup& AddGroup(SceneObject& parent, std::string name, const Placement& pla
 /// Darkens and blocks everything drawn before it.
 Image& AddDim(SceneObject& parent);
 
-/// A framed cream window whose frame is 40 units wide. The title's ribbon, if it has one, reaches 90 units
-/// above its top edge and 90 below.
+/// A framed cream window whose frame is 32 units wide, and 52 below. The title's ribbon, if it has one,
+/// reaches 90 units above its top edge and 90 below.
 SceneObject& AddPanel(SceneObject& parent, const Placement& place, std::string title = "");
 
 Label& AddRibbon(SceneObject& parent, const Placement& place, std::string title);
