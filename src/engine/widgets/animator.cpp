@@ -1,5 +1,6 @@
 #include "engine/widgets/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"

@@ -1,5 +1,6 @@
 #include "engine/widgets/brush.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {

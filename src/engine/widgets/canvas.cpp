@@ -1,5 +1,6 @@
 #include "engine/widgets/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/mesh_renderer.h"

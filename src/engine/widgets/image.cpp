@@ -1,5 +1,7 @@
 #include "engine/widgets/image.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void Image::Paint(const Brush& brush) const {

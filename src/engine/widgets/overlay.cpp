@@ -1,5 +1,7 @@
 #include "engine/widgets/overlay.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void Overlay::Collect(DrawList& list) {

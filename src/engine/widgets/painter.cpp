@@ -1,5 +1,7 @@
 #include "engine/widgets/painter.h"
 
+#include <algorithm>
+
 #include "engine/widgets/shapes.h"
 #include "engine/widgets/text/text_layout.h"
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/pointer.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/log.h"

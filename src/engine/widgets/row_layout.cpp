@@ -1,5 +1,7 @@
 #include "engine/widgets/row_layout.h"
 
+#include <algorithm>
+
 #include "engine/widgets/widget_rect.h"
 
 namespace Engine {

@@ -1,5 +1,6 @@
 #include "engine/widgets/screen_particles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/random.h"

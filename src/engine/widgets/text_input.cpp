@@ -1,5 +1,6 @@
 #include "engine/widgets/text_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"

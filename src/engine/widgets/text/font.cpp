@@ -1,5 +1,6 @@
 #include "engine/widgets/text/font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 

@@ -1,6 +1,8 @@
 #include "engine/widgets/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {

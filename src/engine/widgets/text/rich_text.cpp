@@ -1,5 +1,6 @@
 #include "engine/widgets/text/rich_text.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>

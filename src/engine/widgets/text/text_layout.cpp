@@ -1,5 +1,6 @@
 #include "engine/widgets/text/text_layout.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/shared.h"

@@ -19,19 +19,19 @@ struct TextStyle {
   bool wrap = false;
   bool richText = true;  ///< Obeys <color=#RRGGBB>, and drops <b>, <i>, <u>, <s> and <link>.
 
-  constexpr TextStyle Sized(float newSize) const { return With(&TextStyle::size, newSize); }
-  constexpr TextStyle Colored(Color newColor) const { return With(&TextStyle::color, newColor); }
-  constexpr TextStyle Aligned(TextAlign newAlign) const { return With(&TextStyle::align, newAlign); }
-  constexpr TextStyle Anchored(TextAnchor newAnchor) const { return With(&TextStyle::anchor, newAnchor); }
-  constexpr TextStyle Wrapped() const { return With(&TextStyle::wrap, true); }
-
- private:
+  /// A copy with one field changed.
   template <class T>
   constexpr TextStyle With(T TextStyle::*field, T value) const {
     TextStyle changed = *this;
     changed.*field = value;
     return changed;
   }
+
+  constexpr TextStyle Sized(float newSize) const { return With(&TextStyle::size, newSize); }
+  constexpr TextStyle Colored(Color newColor) const { return With(&TextStyle::color, newColor); }
+  constexpr TextStyle Aligned(TextAlign newAlign) const { return With(&TextStyle::align, newAlign); }
+  constexpr TextStyle Anchored(TextAnchor newAnchor) const { return With(&TextStyle::anchor, newAnchor); }
+  constexpr TextStyle Wrapped() const { return With(&TextStyle::wrap, true); }
 };
 
 }  // namespace Engine
