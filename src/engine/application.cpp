@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "engine/base/random.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/resources/background_work.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -50,6 +52,7 @@ void Application::Step(float seconds) {
   Scenes::ActivateLoaded();
   world.RunFirstFrames();
 
+  Physics::Advance(Time::Delta());
   world.RunUpdates();
   Tasks::RunPosted();
   scheduler.ResumeDue();
@@ -58,6 +61,7 @@ void Application::Step(float seconds) {
   // Whatever woke during the frame is set up before it is first seen.
   world.RunFirstFrames();
   world.RunLateUpdates();
+  ParticleSystem::AdvanceAll(Time::Delta());
 
   scheduler.ResumeEndOfFrame();
   world.FinishDestruction();

@@ -1,0 +1,163 @@
+#include "engine/graphics/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "engine/graphics/camera.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+
+/// One ray serves a particle for this long, which is what makes thousands of them affordable.
+constexpr float kLookAheadSeconds = 0.25f;
+constexpr float kGrip = 0.7f;  ///< The share of its sliding and spinning that a bounce leaves.
+
+float ScaleOf(const SceneObject& object) {
+  return glm::length(Vec3(object.LocalToWorld()[0]));
+}
+
+}  // namespace
+
+void ParticleSystem::Play() {
+  playing = true;
+  burstIsDue = true;
+  playedSeconds = 0;
+}
+
+void ParticleSystem::StopAndClear() {
+  playing = false;
+  particles.clear();
+}
+
+void ParticleSystem::Emit(int count) {
+  const float scale = ScaleOf(Object());
+  const Quat aim = Object().Rotation() * LookRotation(settings.direction);
+  const Vec3 origin = Object().Position();
+  const auto draw = [this](Vec2 range) { return random.Range(range.x, range.y); };
+
+  for (count = std::min(count, settings.maxParticles - int(particles.size())); count > 0; --count) {
+    const Vec3 way = aim * RandomDirection(settings.spread) * scale;
+    particles.push_back({.position = origin + way * draw({0, settings.radius}),
+                         .velocity = way * draw(settings.speed),
+                         .color = settings.colors[random.Range(0, int(settings.colors.size()))].ToBytes(),
+                         .size = draw(settings.size) * scale,
+                         .lifetime = draw(settings.lifetime),
+                         .spinAxis = RandomDirection(180),
+                         .angle = settings.texture ? draw({0, kFullTurn}) : 0,
+                         .spin = glm::radians(draw({-settings.spin, settings.spin})),
+                         // Staggered, so that a batch doesn't cast all of its rays in one frame.
+                         .nextLook = draw({0, kLookAheadSeconds / 2})});
+  }
+}
+
+void ParticleSystem::Draw(const Camera& camera, DrawList& list) const {
+  const Vec3 right = camera.Object().Right();
+  const Vec3 up = camera.Object().Up();
+  for (const Particle& p : particles) {
+    const float life = p.age / p.lifetime;
+    const float presence = std::min((1 - life) / std::max(settings.fade, 1e-3f), 1.0f);
+    const float size = p.size * glm::mix(1.0f, settings.growth, life * (2 - life));
+    if (!settings.texture) {
+      list.cubes.push_back({p.position, size * presence, glm::angleAxis(p.angle, p.spinAxis), p.color});
+      continue;
+    }
+    const Vec3 x = (right * std::cos(p.angle) + up * std::sin(p.angle)) * (size / 2);
+    const Vec3 y = (up * std::cos(p.angle) - right * std::sin(p.angle)) * (size / 2);
+    Color32 color = p.color;
+    color.a = uint8_t(float(color.a) * presence);
+    list.AddQuad({{{p.position - x - y, {0, 0}, color},
+                   {p.position - x + y, {0, 1}, color},
+                   {p.position + x + y, {1, 1}, color},
+                   {p.position + x - y, {1, 0}, color}}},
+                 settings.texture.get(), settings.blend);
+  }
+}
+
+void ParticleSystem::AdvanceAll(float seconds) {
+  // A system that finishes may deactivate its object, and other systems with it.
+  std::vector<ParticleSystem*> finished;
+  for (ParticleSystem* system : Roster<ParticleSystem>::All()) {
+    if (!system->playing) continue;
+    system->Advance(seconds);
+    if (!system->playing && system->settings.deactivateWhenDone) finished.push_back(system);
+  }
+  for (ParticleSystem* system : finished) system->Object().SetActive(false);
+}
+
+void ParticleSystem::OnEnable() {
+  Visual::OnEnable();
+  Roster<ParticleSystem>::Join(*this);
+  if (settings.playOnEnable) Play();
+}
+
+void ParticleSystem::OnDisable() {
+  Visual::OnDisable();
+  Roster<ParticleSystem>::Leave(*this);
+  StopAndClear();
+}
+
+void ParticleSystem::Advance(float seconds) {
+  const float fall = settings.gravity * ScaleOf(Object()) * seconds;
+  const float keptSpeed = std::exp(-settings.drag * seconds);
+  int looksLeft = settings.collidesWith != 0 ? settings.maxCollisionShapes : 0;
+
+  for (Particle& particle : particles) {
+    if (particle.age >= particle.nextLook && looksLeft-- > 0) LookAhead(particle);
+    particle.age += seconds;
+    particle.velocity = particle.velocity * keptSpeed - kUp * fall;
+    particle.position += particle.velocity * seconds;
+    particle.angle += particle.spin * seconds;
+    if (particle.obstacle != Vec4(0)) Bounce(particle, particle.obstacle);
+    if (settings.floor) Bounce(particle, {kUp, *settings.floor});
+  }
+  std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+
+  EmitDue(seconds);
+  playing = !particles.empty() || (settings.rate > 0 && playedSeconds < settings.duration);
+}
+
+void ParticleSystem::EmitDue(float seconds) {
+  const auto emittedBy = [this](float time) {
+    return int(std::min(time, settings.duration) * settings.rate);
+  };
+  const int burst = std::exchange(burstIsDue, false) ? settings.burst : 0;
+  const int due = burst + emittedBy(playedSeconds + seconds) - emittedBy(playedSeconds);
+  if (due > 0) Emit(due);
+  playedSeconds += seconds;
+}
+
+void ParticleSystem::LookAhead(Particle& particle) {
+  particle.nextLook = particle.age + kLookAheadSeconds;
+  particle.obstacle = Vec4(0);
+  const Vec3 way = (particle.velocity - kUp * (settings.gravity * kLookAheadSeconds / 2)) * kLookAheadSeconds;
+  const Ray ray{particle.position, NormalizeOrZero(way)};
+  if (const auto hit = Physics::Raycast(ray, glm::length(way) + particle.size / 2, settings.collidesWith)) {
+    particle.obstacle = {hit->normal, glm::dot(hit->normal, hit->point)};
+  }
+}
+
+void ParticleSystem::Bounce(Particle& particle, Vec4 plane) const {
+  const Vec3 normal(plane);
+  const float depth = plane.w + particle.size / 2 - glm::dot(normal, particle.position);
+  if (depth <= 0) return;
+  particle.position += normal * depth;
+
+  const float approach = glm::dot(particle.velocity, normal);
+  if (approach >= 0) return;
+  particle.velocity = (particle.velocity - normal * approach) * kGrip - normal * (approach * settings.bounce);
+  particle.spin *= kGrip;
+}
+
+Vec3 ParticleSystem::RandomDirection(float spreadDegrees) {
+  const float z = random.Range(std::cos(glm::radians(spreadDegrees)), 1.0f);
+  const float around = random.Range(0.0f, kFullTurn);
+  return {Vec2(std::cos(around), std::sin(around)) * std::sqrt(std::max(1 - z * z, 0.0f)), z};
+}
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "engine/graphics/visual.h"
+#include "engine/scene/layer.h"
+
+namespace Engine {
+
+/// In the world's space.
+struct Particle {
+  Vec3 position{0};
+  Vec3 velocity{0};
+  Color32 color;
+  float size = 1;      ///< Units across.
+  float lifetime = 1;  ///< Seconds.
+  float age = 0;
+
+  Vec3 spinAxis = kUp;
+  float angle = 0;  ///< Radians.
+  float spin = 0;   ///< Radians a second.
+
+  Vec4 obstacle{0};    ///< The plane that it is heading for, as its normal and offset. Zero: none.
+  float nextLook = 0;  ///< The age at which it next looks ahead.
+};
+
+/// Throws out small things that live for a moment: tumbling cubes, or pictures that face the camera. Speeds
+/// and sizes grow with its object's scale.
+class ParticleSystem final : public Visual {
+ public:
+  /// A Vec2 is a range to draw from.
+  struct Settings {
+    std::shared_ptr<const Texture> texture;  ///< None: cubes.
+    DrawList::Blend blend = DrawList::Blend::Alpha;
+
+    int burst = 0;       ///< Emitted when it starts to play.
+    float rate = 0;      ///< Emitted each second...
+    float duration = 0;  ///< ...for so many seconds.
+    int maxParticles = 1000;
+    bool playOnEnable = true;
+    bool deactivateWhenDone = false;
+
+    Vec2 lifetime{1};
+    Vec2 size{1};
+    Vec2 speed{0};
+    Vec3 direction = kUp;  ///< In the object's space.
+    float spread = 180;    ///< Degrees from `direction`.
+    float radius = 0;      ///< They start up to this far out along their way.
+    float spin = 0;        ///< Degrees a second, at the most.
+    std::vector<Color> colors{kWhite};
+
+    float gravity = 0;  ///< Units a second squared, downwards.
+    float drag = 0;     ///< The share of their speed that a second takes, roughly.
+    float growth = 1;   ///< Their size at the end, as a multiple of that at the start.
+    float fade = 0.5f;  ///< The last share of their life, in which pictures fade and cubes shrink away.
+
+    std::optional<float> floor;  ///< The height of a plane that they bounce on, which costs no ray.
+    LayerMask collidesWith = 0;
+    int maxCollisionShapes = 256;  ///< Obstacles looked for in one frame, at the most.
+    float bounce = 0.35f;
+  };
+
+  explicit ParticleSystem(Settings settings) : settings(std::move(settings)) {}
+
+  Settings& GetSettings() { return settings; }
+
+  /// Starts from the beginning. The burst comes later in the frame, from where the object is by then.
+  void Play();
+  void StopAndClear();
+  bool IsPlaying() const { return playing; }
+
+  /// Adds particles at once, as far as there is room.
+  void Emit(int count);
+  std::span<Particle> Particles() { return particles; }
+
+  void Draw(const Camera& camera, DrawList& list) const override;
+
+  /// The frame's step that moves every playing system on.
+  static void AdvanceAll(float seconds);
+
+ private:
+  void OnCreate() override { random = Random::Fork(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Advance(float seconds);
+  void EmitDue(float seconds);
+  void LookAhead(Particle& particle);
+  void Bounce(Particle& particle, Vec4 plane) const;
+  Vec3 RandomDirection(float spreadDegrees);
+
+  Settings settings;
+  std::vector<Particle> particles;
+  RandomStream random;
+  bool playing = false;
+  bool burstIsDue = false;
+  float playedSeconds = 0;
+};
+
+}  // namespace Engine

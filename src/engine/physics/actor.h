@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/collision_shape.h"
+#include "engine/physics/rigid_body.h"
+
+namespace Engine {
+
+/// One object of the Bullet world, for as long as this exists: a standing collider on its own, or a falling
+/// body with all of its colliders. A change makes a new one.
+struct Actor {
+  struct Part {
+    Ref<Collider> collider;
+    CollisionData shape;
+    btTransform pose;  ///< Of the collider, in the actor's space.
+  };
+
+  static std::unique_ptr<Actor> Standing(Collider& collider, Ref<RigidBody> body, bool solid);
+
+  /// Carries on with the motion of `before`, if there is one.
+  static std::unique_ptr<Actor> Falling(RigidBody& body, std::span<Collider* const> colliders,
+                                        const Actor* before, bool keepsPose);
+
+  static Actor& Of(const btCollisionObject& object) { return *static_cast<Actor*>(object.getUserPointer()); }
+
+  ~Actor();
+
+  bool IsFalling() const { return compound != nullptr; }
+
+  btRigidBody& Awake() {
+    object.activate();
+    return object;
+  }
+
+  Ref<RigidBody> body;
+  int party = 0;  ///< The same for all actors that count as one in a contact.
+  std::vector<Part> parts;
+  std::unique_ptr<btCompoundShape> compound;
+  btRigidBody object{0, nullptr, nullptr};
+
+  // Of a falling body. Bullet's pose is that of the centre of mass.
+  btVector3 centreOfMass{0, 0, 0};  ///< In the scene object's space.
+  float thickness = 0;              ///< Its smallest extent.
+  btTransform lastPose;             ///< Before the latest step, as are these two.
+  btVector3 lastVelocity{0, 0, 0};
+  bool isShownAtRest = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,133 @@
+#include "engine/physics/collision_shape.h"
+
+#include <algorithm>
+
+#include "engine/graphics/primitives.h"
+#include "engine/physics/collider.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kMargin = 0.02f;
+constexpr float kFlatThickness = 0.1f;
+constexpr size_t kTrianglesPerContact = 6;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  // No branch for each axis: nearly all tests fail, on an axis that can't be predicted.
+  return (int(a.min.x <= b.max.x) & int(a.max.x >= b.min.x) & int(a.min.y <= b.max.y) &
+          int(a.max.y >= b.min.y) & int(a.min.z <= b.max.z) & int(a.max.z >= b.min.z)) != 0;
+}
+
+/// The corners that reach furthest along the axes and the diagonals. They span a box exactly and anything
+/// else closely, and a hull of so few points is cheap in every step.
+std::vector<Vec3> ExtremePoints(const std::vector<Vec3>& positions) {
+  std::vector<Vec3> extremes;
+  for (int i = 0; i < 13; ++i) {
+    // The slight slant makes a corner win over the other points of its face.
+    const Vec3 direction = Vec3(Int3(i % 3, i / 3 % 3, i / 9) - 1) + Vec3(1e-3f, 2e-3f, 4e-3f);
+    const auto [least, most] =
+        std::ranges::minmax(positions, {}, [&](Vec3 p) { return glm::dot(p, direction); });
+    for (const Vec3& point : {least, most}) {
+      if (std::ranges::count(extremes, point) == 0) extremes.push_back(point);
+    }
+  }
+  return extremes;
+}
+
+std::unique_ptr<btConvexShape> MakeHull(const MeshData& mesh, const Bounds& bounds) {
+  const bool flat = glm::any(glm::lessThan(bounds.Size(), Vec3(kMargin)));
+  const Vec3 behind = mesh.normals.empty() ? Vec3(kFlatThickness) : mesh.normals[0] * -kFlatThickness;
+  const Vec3 inset = glm::min(Vec3(kMargin), bounds.Size() * 0.5f);
+
+  auto hull = std::make_unique<btConvexHullShape>();
+  for (const Vec3& extreme : ExtremePoints(mesh.positions)) {
+    const Vec3 point = glm::min(glm::max(extreme, bounds.min + inset), bounds.max - inset);
+    hull->addPoint(ToBullet(point), false);
+    if (flat) hull->addPoint(ToBullet(point + behind), false);
+  }
+  hull->setMargin(kMargin);
+  hull->recalcLocalAabb();
+  return hull;
+}
+
+}  // namespace
+
+Surface::Surface(const MeshData& mesh) : bounds{mesh.positions[0], mesh.positions[0]} {
+  m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+  triangles.reserve(mesh.indices.size() / 3);
+  boxes.reserve(mesh.indices.size() / 3);
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.positions[mesh.indices[i]];
+    const Vec3 b = mesh.positions[mesh.indices[i + 1]];
+    const Vec3 c = mesh.positions[mesh.indices[i + 2]];
+    triangles.push_back({a, b, c});
+    boxes.push_back({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
+    bounds = {glm::min(bounds.min, boxes.back().min), glm::max(bounds.max, boxes.back().max)};
+  }
+}
+
+std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) const {
+  constexpr float kSeam = 1e-4f;  ///< Triangles overlap by this share, so that no ray slips between two.
+  const Vec3 end = ray.At(distance);
+  const Bounds reach{glm::min(ray.origin, end) - kSeam, glm::max(ray.origin, end) + kSeam};
+  if (!Overlap(reach, bounds)) return std::nullopt;
+
+  std::optional<Hit> nearest;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (!Overlap(reach, boxes[i])) continue;
+    const auto& [a, b, c] = triangles[i];
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float approach = -glm::dot(normal, ray.direction);
+    if (approach <= 0) continue;
+
+    const float along = glm::dot(ray.origin - a, normal) / approach;
+    const Vec3 side = glm::cross(ray.origin - a, ray.direction) / approach;
+    const float u = glm::dot(c - a, side);
+    const float v = -glm::dot(b - a, side);
+    if (along < -kSeam || along > distance || u < -kSeam || v < -kSeam || u + v > 1 + kSeam) continue;
+    distance = std::max(along, 0.0f);
+    nearest = {distance, glm::normalize(normal)};
+  }
+  return nearest;
+}
+
+void Surface::processAllTriangles(btTriangleCallback* callback, const btVector3& min,
+                                  const btVector3& max) const {
+  const Bounds reach{FromBullet(min), FromBullet(max)};
+  std::array<std::pair<float, int>, kTrianglesPerContact> best{};  // Covered area and index, largest first.
+  for (int i = 0; i < std::ssize(boxes); ++i) {
+    if (!Overlap(reach, boxes[i])) continue;
+    const Vec3 size = glm::min(reach.max, boxes[i].max) - glm::max(reach.min, boxes[i].min) + kMargin;
+    // Things mostly come to rest on what is level, so that counts for more.
+    std::pair entry(4 * size.x * size.z + size.y * (size.x + size.z), i);
+    if (entry.first <= best.back().first) continue;
+    for (auto& place : best) {
+      if (entry.first > place.first) std::swap(entry, place);
+    }
+  }
+  for (const auto& [area, i] : best) {
+    if (area == 0) break;
+    std::array corners{ToBullet(triangles[i][0]), ToBullet(triangles[i][1]), ToBullet(triangles[i][2])};
+    callback->processTriangle(corners.data(), 0, i);
+  }
+}
+
+void Surface::getAabb(const btTransform& pose, btVector3& min, btVector3& max) const {
+  btTransformAabb(ToBullet(bounds.min), ToBullet(bounds.max), kMargin, pose, min, max);
+}
+
+CollisionData BakeMesh(const MeshData& mesh, bool convex) {
+  if (mesh.indices.empty()) return nullptr;
+  auto shape = std::make_shared<CollisionShape>(mesh);
+  if (convex) shape->convex = MakeHull(mesh, shape->surface.GetBounds());
+  return shape;
+}
+
+CollisionData BakeBox(const Bounds& box) {
+  auto shape = std::make_shared<CollisionShape>(BoxMesh(box));
+  shape->convex = std::make_unique<btBoxShape>(ToBullet(box.Size() * 0.5f));
+  shape->solidCentre = box.Centre();
+  return shape;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/mesh.h"
+#include "engine/physics/bullet_types.h"
+
+namespace Engine {
+
+/// A small mesh as a plain list of triangles with their boxes. For the few hundred that a collider has,
+/// walking the list costs little more than a tree's query, and making it costs a fiftieth of the tree.
+class Surface final : public btConcaveShape {
+ public:
+  struct Hit {
+    float distance;
+    Vec3 normal;
+  };
+
+  explicit Surface(const MeshData& mesh);
+
+  const Bounds& GetBounds() const { return bounds; }
+
+  /// The nearest front face within `distance`.
+  std::optional<Hit> Raycast(const Ray& ray, float distance) const;
+
+  /// Bullet tests each triangle that it is given against a hull, at microseconds apiece, and keeps four
+  /// points at the end. So it is given only the few that cover most of the box.
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& min,
+                           const btVector3& max) const override;
+
+  void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override;
+  void setLocalScaling(const btVector3&) override {}
+  const btVector3& getLocalScaling() const override { return unscaled; }
+  void calculateLocalInertia(btScalar, btVector3& inertia) const override { inertia.setZero(); }
+  const char* getName() const override { return "Surface"; }
+
+ private:
+  std::vector<Bounds> boxes;
+  std::vector<std::array<Vec3, 3>> triangles;
+  Bounds bounds;
+  btVector3 unscaled{1, 1, 1};
+};
+
+struct CollisionShape {
+  explicit CollisionShape(const MeshData& mesh) : surface(mesh) {}
+
+  /// What bodies bump into. Bullet's interface wants it changeable, but changes nothing.
+  btCollisionShape* Solid() const {
+    if (convex) return convex.get();
+    return const_cast<Surface*>(&surface);
+  }
+
+  Surface surface;
+  std::unique_ptr<btConvexShape> convex;
+  Vec3 solidCentre{0};  ///< Where the solid's own origin lies.
+};
+
+}  // namespace Engine

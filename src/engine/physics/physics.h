@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/layer.h"
+
+namespace Engine {
+
+struct RaycastHit {
+  Ref<Collider> collider;
+  Vec3 point{0};
+  Vec3 normal{0};
+  float distance = 0;
+};
+
+/// Queries find the colliders whose objects are on a layer of the mask, as they are at that moment.
+namespace Physics {
+
+inline constexpr float kStepSeconds = 1.0f / 50;
+
+/// The nearest surface that faces the ray, within `distance`.
+std::optional<RaycastHit> Raycast(const Ray& ray, float distance, LayerMask mask = kAllLayers);
+
+/// Fills `found`, nearest first, with the colliders whose bounds the sphere reaches. Returns how many it
+/// wrote.
+size_t OverlapSphere(Vec3 centre, float radius, std::span<Ref<Collider>> found, LayerMask mask = kAllLayers);
+
+/// The frame's step: the fixed steps that are due, each followed by its contacts, and then the bodies' poses.
+void Advance(float seconds);
+
+}  // namespace Physics
+}  // namespace Engine

@@ -1,0 +1,142 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kGravity = 9.81f;
+constexpr float kTopSpeed =
+    40;  ///< Units a second. A crushed piece would otherwise be shot out of the world.
+constexpr float kSecondsToSleep = 0.4f;
+constexpr int kMostStepsPerFrame = 5;
+constexpr int kSolverIterations = 6;
+
+constexpr int kStandingGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kFallingGroup = btBroadphaseProxy::DefaultFilter;
+
+void BeginStep(Actor& actor) {
+  btVector3 velocity = actor.object.getLinearVelocity();
+  if (velocity.length2() > kTopSpeed * kTopSpeed) velocity *= kTopSpeed / velocity.length();
+  actor.object.setLinearVelocity(velocity);
+  actor.lastVelocity = velocity;
+  actor.lastPose = actor.object.getWorldTransform();
+}
+
+/// A thin body can cross a wall within one step. Put back in front of it, it meets the wall in the next.
+void UndoTunnelling(Actor& actor) {
+  const Vec3 from = FromBullet(actor.lastPose.getOrigin());
+  const Vec3 way = FromBullet(actor.object.getWorldTransform().getOrigin()) - from;
+  const float distance = glm::length(way);
+  if (distance < actor.thickness / 2) return;
+
+  const auto isWall = [](const Actor& other) {
+    return !other.IsFalling() && other.object.getBroadphaseHandle()->m_collisionFilterMask != 0;
+  };
+  if (const auto hit = CastRay({from, way / distance}, distance, kAllLayers, isWall)) {
+    actor.object.getWorldTransform().setOrigin(ToBullet(hit->point + hit->normal * (actor.thickness * 0.4f)));
+  }
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+  gDeactivationTime = kSecondsToSleep;
+  world.setGravity({0, -kGravity, 0});
+  world.setForceUpdateAllAabbs(false);
+  world.getSolverInfo().m_numIterations = kSolverIterations;
+  // Without it, a hull that encloses a standing wall is thrown out instead of eased out.
+  world.getSolverInfo().m_splitImpulse = 1;
+}
+
+void PhysicsWorld::Sync() {
+  for (const Ref<Collider>& collider : changedColliders) {
+    if (collider) collider->Sync();
+  }
+  changedColliders.clear();
+  for (const Ref<RigidBody>& body : changedBodies) {
+    if (body) body->Sync();
+  }
+  changedBodies.clear();
+}
+
+void PhysicsWorld::Add(Actor& actor, bool solid) {
+  actor.object.setUserPointer(&actor);
+  if (actor.IsFalling()) {
+    world.addRigidBody(&actor.object, kFallingGroup, kFallingGroup | kStandingGroup);
+    falling.push_back(&actor);
+  } else {
+    actor.object.setActivationState(ISLAND_SLEEPING);
+    world.addCollisionObject(&actor.object, kStandingGroup, solid ? kFallingGroup : 0);
+  }
+}
+
+void PhysicsWorld::Remove(Actor& actor) {
+  WakeAround(actor);
+  if (actor.IsFalling()) {
+    world.removeRigidBody(&actor.object);
+    std::erase(falling, &actor);
+  } else {
+    world.btCollisionWorld::removeCollisionObject(&actor.object);
+  }
+}
+
+void PhysicsWorld::Advance(float seconds) {
+  unspentSeconds = std::min(unspentSeconds + seconds, kMostStepsPerFrame * Physics::kStepSeconds);
+  for (; unspentSeconds >= Physics::kStepSeconds; unspentSeconds -= Physics::kStepSeconds) Step();
+  Sync();
+  PoseObjects(unspentSeconds / Physics::kStepSeconds);
+}
+
+void PhysicsWorld::Step() {
+  Sync();
+  if (!falling.empty()) {
+    for (Actor* actor : falling) BeginStep(*actor);
+    world.stepSimulation(Physics::kStepSeconds, 0);
+    for (Actor* actor : falling) {
+      UndoTunnelling(*actor);
+      if (actor->object.isActive()) world.updateSingleAabb(&actor->object);
+    }
+  }
+  contacts.Report(dispatcher);
+}
+
+void PhysicsWorld::WakeAround(const Actor& actor) {
+  const btBroadphaseProxy& gone = *actor.object.getBroadphaseHandle();
+  if (gone.m_collisionFilterMask == 0) return;
+  for (Actor* other : falling) {
+    const btBroadphaseProxy& near = *other->object.getBroadphaseHandle();
+    if (TestAabbAgainstAabb2(gone.m_aabbMin, gone.m_aabbMax, near.m_aabbMin, near.m_aabbMax)) other->Awake();
+  }
+}
+
+void PhysicsWorld::PoseObjects(float share) {
+  posingObjects = true;
+  for (Actor* actor : falling) {
+    const bool atRest = !actor->object.isActive();
+    if (std::exchange(actor->isShownAtRest, atRest) && atRest) continue;
+
+    const btTransform& now = actor->object.getWorldTransform();
+    const btTransform& last = atRest ? now : actor->lastPose;
+    const Quat rotation =
+        glm::normalize(glm::slerp(FromBullet(last.getRotation()), FromBullet(now.getRotation()), share));
+    const Vec3 centre = FromBullet(last.getOrigin().lerp(now.getOrigin(), share));
+
+    SceneObject& object = actor->body->Object();
+    object.SetPose(centre - rotation * FromBullet(actor->centreOfMass), rotation);
+    // Reading the pose makes the object report the next move, which may be the game's.
+    object.LocalToWorld();
+  }
+  posingObjects = false;
+}
+
+void Physics::Advance(float seconds) {
+  Shared<PhysicsWorld>().Advance(seconds);
+}
+
+}  // namespace Engine

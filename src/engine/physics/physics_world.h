@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/shared.h"
+#include "engine/physics/actor.h"
+#include "engine/physics/contact_tracker.h"
+
+namespace Engine {
+
+/// The Bullet world, and what keeps it and the scene in step. Reached through Shared<PhysicsWorld>().
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+
+  /// Changes are gathered, so that a body that is rebuilt piece by piece enters the world once.
+  void NoteChange(Collider& collider) { changedColliders.emplace_back(collider); }
+  void NoteChange(RigidBody& body) { changedBodies.emplace_back(body); }
+  void Sync();
+
+  void Add(Actor& actor, bool solid);
+  void Remove(Actor& actor);
+
+  void Advance(float seconds);
+
+  /// True while it is itself what moves the scene's objects.
+  bool IsPosingObjects() const { return posingObjects; }
+
+  const btDbvtBroadphase& Broadphase() const { return broadphase; }
+
+ private:
+  void Step();
+  void WakeAround(const Actor& actor);
+  void PoseObjects(float share);
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+  std::vector<Actor*> falling;
+  std::vector<Ref<Collider>> changedColliders;
+  std::vector<Ref<RigidBody>> changedBodies;
+  ContactTracker contacts;
+  float unspentSeconds = 0;
+  bool posingObjects = false;
+};
+
+}  // namespace Engine
