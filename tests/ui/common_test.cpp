@@ -1,7 +1,12 @@
 #include "app/theme/controls.h"
 #include "engine/graphics/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/resources/resources.h"
+#include "framework/services/service_container.h"
 #include "tests/support/touches.h"
+#include "ui/common/button_abstract.h"
 #include "ui/common/button_extension.h"
+#include "ui/common/click_detector.h"
 #include "ui/common/fix_cam_size.h"
 #include "ui/common/icon_scale.h"
 #include "ui/common/icon_swipe.h"
@@ -20,6 +25,32 @@ using Testing::Tap;
 
 struct Window final : UIHandler {};
 struct Script final : Component {};
+
+/// Stands in for the sound and the haptics, and is all that the global container holds.
+struct Feedback final : ServiceSettingSO {
+  struct Device final : ISoundHandler, IVibrationHandler {
+    bool SoundOn() const override { return true; }
+    void SetSoundOn(bool /*on*/) override {}
+    void StopSFX(std::string_view /*name*/) override {}
+    bool VibrateOn() const override { return true; }
+    void SetVibrateOn(bool /*on*/) override {}
+    void TransientHaptic(float /*intensity*/, float /*sharpness*/) override {}
+    void PlaySFX(std::string_view name, float /*volumeScale*/, bool /*loop*/) override {
+      sounds.emplace_back(name);
+    }
+    void Haptic(HapticType type) override { haptics.push_back(type); }
+
+    std::vector<std::string> sounds;
+    std::vector<HapticType> haptics;
+  };
+
+  void Resigter(ServiceContainer& container) const override {
+    container.Register<ISoundHandler>(device);
+    container.Register<IVibrationHandler>(device);
+  }
+
+  std::shared_ptr<Device> device = std::make_shared<Device>();
+};
 
 Routine CountClick(Ref<Button> button, int* clicks) {
   co_await ButtonExtension::OnClickWait(*button);
@@ -99,6 +130,51 @@ TEST_F(BuildingBlocks, SquashedButtonStillClicksAtTheEdgeOfItsTouchAreaAndRecove
   Run(1.1f);
   EXPECT_FALSE(go.object.IsActive());
   EXPECT_EQ(go.face.LocalScale(), Vec3(1));
+}
+
+TEST_F(BuildingBlocks, GameButtonGivesFeedbackOnlyWhenItsOverrideAsks) {
+  struct EverySecondClick final : ButtonAbstract {
+    void OnClick() override {
+      if (++clicks % 2 == 0) ButtonAbstract::OnClick();
+    }
+    int clicks = 0;
+  };
+  const auto feedback = std::make_shared<Feedback>();
+  Resources::Add<ServiceSettingSO>(ServiceSettingSO::kGlobalName, feedback);
+  SceneObject& object = AddGoButton().object;
+  object.Add<EverySecondClick>();
+
+  for (int i = 0; i < 3; ++i) Tap(object);
+  EXPECT_THAT(feedback->device->sounds, ElementsAre("CLICK_BUTTON"));
+  EXPECT_THAT(feedback->device->haptics, ElementsAre(HapticType::MediumImpact));
+}
+
+TEST_F(BuildingBlocks, OnlyAQuickStillTapOnTheColliderClicksAnObject) {
+  SceneObject::Create("Camera").Add<Camera>(Camera::Settings{.isMain = true});
+  SceneObject& crate = SceneObject::Create("Crate");
+  crate.Add<Collider>(BakeBox({{-3, -3, 10}, {3, 3, 12}}));
+  int clicks = 0;
+  crate.Add<ClickDetector>().clickEvent.Subscribe(root, [&] { ++clicks; });
+  AddGoButton();
+
+  const struct {
+    const char* what;
+    Vec2 at;
+    float drift;
+    int frames;
+    int clicks;
+  } cases[] = {{"at the time limit", {540, 1200}, 0, 6, 1},
+               {"too slow", {540, 1200}, 0, 7, 0},
+               {"moved", {540, 1200}, 1, 1, 0},
+               {"beside it", {540, 1800}, 0, 1, 0},
+               {"through a button", {540, 960}, 0, 1, 0}};
+  for (const auto& c : cases) {
+    Input::Press(0, c.at);
+    Step(c.frames);
+    Input::Release(0, c.at + c.drift);
+    Step();
+    EXPECT_EQ(std::exchange(clicks, 0), c.clicks) << c.what;
+  }
 }
 
 TEST_F(BuildingBlocks, StarRowKeepsSpareStarsAndFillsThemToo) {
