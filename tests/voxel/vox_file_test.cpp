@@ -49,8 +49,7 @@ TEST(VoxFile, IsBakedUprightCentredAndOnTheGround) {
   const auto model =
       Bake(VoxFile::Parse(File(Size(256) + Block("nTRN", "skipped") + voxels + Palette()), "a"));
 
-  ChunkMap chunks;
-  for (const BakedChunkData& baked : model->chunks) baked.WriteTo(chunks.Add(baked.Cell).VoxelData);
+  const ChunkMap chunks = Unpack(*model);
   const Texture& palette = *model->material->mainTexture;
   const auto red = [&](Int3 cell) {
     return ColorSource{palette.Pixels(), palette.Size()}.GetColor(chunks.At(cell).uv).r;

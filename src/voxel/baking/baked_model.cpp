@@ -89,10 +89,14 @@ std::shared_ptr<const BakedModel> Bake(const VoxFile& file) {
   return model;
 }
 
-MeshData BuildModelMesh(const BakedModel& model, Underside underside) {
+ChunkMap Unpack(const BakedModel& model) {
   ChunkMap chunks;
   for (const BakedChunkData& baked : model.chunks) baked.WriteTo(chunks.Add(baked.Cell).VoxelData);
+  return chunks;
+}
 
+MeshData BuildModelMesh(const BakedModel& model, Underside underside) {
+  const ChunkMap chunks = Unpack(model);
   const Texture& palette = *model.material->mainTexture;
   MeshData whole;
   for (const auto& chunk : chunks.All()) {

@@ -11,6 +11,7 @@
 // Everything here is plain data, and safe on the loading thread.
 namespace VOX {
 
+class ChunkMap;
 struct VoxFile;
 
 /// A voxel model cut into chunks: centred on x and z, with its lowest voxel on row 0.
@@ -25,6 +26,9 @@ struct BakedModel {
 std::shared_ptr<const BakedModel> LoadVox(const std::filesystem::path& file);
 
 std::shared_ptr<const BakedModel> Bake(const VoxFile& file);
+
+/// The model's voxels, without a body around them.
+ChunkMap Unpack(const BakedModel& model);
 
 /// Whether a mesh has the downward sides of row 0, which nobody sees of a model that stays on the ground.
 enum class Underside { Keep, Omit };

@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/model.h"
+#include "engine/base/random.h"
+#include "tests/voxel/reference.h"
+#include "voxel/destruction/explosion_job.h"
+#include "voxel/meshing/chunk_mesh_construct_job.h"
+
+namespace {
+
+using namespace VOX;
+
+constexpr int kHits = 200;
+
+/// Blows holes of the sizes that guns make, each around a voxel of the whole model.
+void Shoot(ChunkMap& chunks, const BakedModel& model, int hits) {
+  RandomStream random(1);
+  for (int hit = 0; hit < hits; ++hit) {
+    const BakedChunkData& baked = model.chunks[random.Range(0, int(model.chunks.size()))];
+    const Int3 local = baked.VoxelCellByte3s[random.Range(0, int(baked.Uvs.size()))].ToInt3();
+    const Vec3 point = ChunkUtil::GetCentre(ChunkUtil::GetFirstCell(baked.Cell) + local);
+    ExplosionJob{chunks, {}, point, random.Range(3, 9), Xorshift(1)}.Execute();
+  }
+}
+
+/// An iteration meshes every chunk, on one thread.
+void MeshAll(benchmark::State& state, int hits, MeshData (*mesh)(const Chunk&, const ColorSource&)) {
+  const auto model = Bench::LoadModel();
+  const Texture& palette = *model->material->mainTexture;
+  ChunkMap chunks = Unpack(*model);
+  Shoot(chunks, *model, hits);
+
+  size_t triangles = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    triangles = 0;
+    for (const auto& chunk : chunks.All())
+      triangles += mesh(*chunk, {palette.Pixels(), palette.Size()}).indices.size() / 3;
+  }
+  state.counters["chunks"] = double(chunks.Count());
+  state.counters["triangles"] = double(triangles);
+}
+
+void MeshGreedy(benchmark::State& state, int hits) {
+  MeshAll(state, hits, [](const Chunk& chunk, const ColorSource& colors) {
+    return ChunkMeshConstructJob{chunk, colors}.Execute();
+  });
+}
+
+void MeshPlain(benchmark::State& state, int hits) {
+  MeshAll(state, hits, [](const Chunk& chunk, const ColorSource&) { return Testing::MeshPlain(chunk); });
+}
+
+BENCHMARK_CAPTURE(MeshGreedy, intact, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshPlain, intact, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshGreedy, shot, kHits)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MeshPlain, shot, kHits)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

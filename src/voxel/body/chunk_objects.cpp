@@ -1,0 +1,72 @@
+#include "voxel/body/chunk_objects.h"
+
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "core/game_config.h"
+#include "engine/jobs/jobs.h"
+#include "voxel/meshing/chunk_mesh_construct_job.h"
+
+namespace VOX {
+namespace {
+
+constexpr float kRebuildMicroseconds = 30;  ///< For a chunk's mesh and collider.
+
+}  // namespace
+
+void ChunkObjects::AddChunkFromBake(const Chunk& chunk, SceneObject& bakedObject) {
+  SceneObject& collisionObject = AddCollisionObject(chunk);
+  bakedObject.SetParent(&collisionObject, SceneObject::Keep::LocalPose);
+  bakedObject.SetLocalPosition(Vec3(0));
+  Enter(chunk, collisionObject, bakedObject.Get<MeshRenderer>());
+}
+
+void ChunkObjects::AddChunkVisual(const Chunk& chunk) {
+  SceneObject& collisionObject = AddCollisionObject(chunk);
+  SceneObject& visual = collisionObject.AddChild(collisionObject.Name());
+  visual.SetLayer(kDefaultLayer);
+  Enter(chunk, collisionObject, visual.Add<MeshRenderer>());
+}
+
+void ChunkObjects::Remove(const Chunk& chunk) {
+  SceneObject& collisionObject = entries.at(&chunk).collider->Object();
+  collisionObject.SetActive(false);
+  collisionObject.Destroy();
+  entries.erase(&chunk);
+}
+
+void ChunkObjects::Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex) {
+  std::vector<CollisionData> shapes(chunks.size());
+  Jobs::ParallelFor(chunks.size(), kRebuildMicroseconds, [&](size_t i) {
+    Mesh& mesh = *std::as_const(entries).at(chunks[i]).mesh;
+    if (std::exchange(chunks[i]->isMeshStale, false))
+      mesh.Apply(ChunkMeshConstructJob{*chunks[i], colors}.Execute());
+    shapes[i] = BakeMesh(mesh.Data(), convex);
+  });
+
+  for (size_t i = 0; i < chunks.size(); ++i) {
+    const Entry& entry = entries.at(chunks[i]);
+    entry.collider->SetShape(std::move(shapes[i]));
+    if (chunks[i]->IsDirty && std::exchange(chunks[i]->RequireReApplyToMeshFilter, false))
+      entry.renderer->SetMesh(entry.mesh);
+  }
+}
+
+SceneObject& ChunkObjects::AddCollisionObject(const Chunk& chunk) {
+  SceneObject& object =
+      body.AddChild(fmt::format("int3({0}, {1}, {2})", chunk.Cell.x, chunk.Cell.y, chunk.Cell.z));
+  object.SetLocalPosition(ChunkUtil::GetCorner(ChunkUtil::GetFirstCell(chunk.Cell)));
+  object.SetLayer(GameConfig::ChunkCollisionLayer);
+  return object;
+}
+
+void ChunkObjects::Enter(const Chunk& chunk, SceneObject& collisionObject, MeshRenderer& renderer) {
+  const auto mesh = std::make_shared<Mesh>();
+  renderer.SetMesh(mesh);
+  renderer.SetMaterial(material);
+  entries[&chunk] = {collisionObject.Add<Collider>(), renderer, mesh};
+}
+
+}  // namespace VOX

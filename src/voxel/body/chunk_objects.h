@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
+#include "voxel/model/chunk.h"
+#include "voxel/model/color_source.h"
+
+namespace VOX {
+
+/// How a body's chunks appear in the scene: each as a child with its collider, and under that an object
+/// that draws its mesh.
+class ChunkObjects {
+ public:
+  ChunkObjects(SceneObject& body, std::shared_ptr<const Material> material)
+      : body(body), material(std::move(material)) {}
+
+  /// The chunk is drawn by `bakedObject`, which moves under it.
+  void AddChunkFromBake(const Chunk& chunk, SceneObject& bakedObject);
+  void AddChunkVisual(const Chunk& chunk);
+
+  /// Nothing meets or sees its objects from now on, and they go at the end of the frame.
+  void Remove(const Chunk& chunk);
+
+  /// Meshes those of the chunks that are stale and bakes the colliders of all of them, on the workers.
+  void Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex);
+
+ private:
+  struct Entry {
+    Ref<Collider> collider;
+    Ref<MeshRenderer> renderer;
+    std::shared_ptr<Mesh> mesh;
+  };
+
+  SceneObject& AddCollisionObject(const Chunk& chunk);
+  void Enter(const Chunk& chunk, SceneObject& collisionObject, MeshRenderer& renderer);
+
+  SceneObject& body;
+  std::shared_ptr<const Material> material;
+  std::unordered_map<const Chunk*, Entry> entries;
+};
+
+}  // namespace VOX

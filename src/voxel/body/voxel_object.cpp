@@ -1,0 +1,107 @@
+#include "voxel/body/voxel_object.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/jobs/jobs.h"
+#include "framework/services/service_container.h"
+#include "voxel/body/voxel_object_manager.h"
+#include "voxel/destruction/effect_handler.h"
+#include "voxel/structure/piece.h"
+
+// How a body is made and given up. What damage does to it is in voxel_object_rebuild.cpp.
+namespace VOX {
+namespace {
+
+constexpr float kUnpackMicroseconds = 8;  ///< For a baked chunk.
+
+}  // namespace
+
+VoxelObject::VoxelObject(Parts parts) : parts(std::move(parts)) {}
+
+void VoxelObject::OnCreate() {
+  soundHandler = ServiceContainer::Global().Get<ISoundHandler>();
+  explodable = ServiceContainer::Scene().Factory<Runtime::EffectHandler>(true);
+  Body().OnContactBegin.Subscribe(*this, [this](const Contact& contact) { OnImpact(contact); });
+}
+
+void VoxelObject::Init(int id) {
+  const Int3 cell = ChunkUtil::GetCell(Object().Position());
+  Object().SetPosition(ChunkUtil::GetCorner({cell.x, 0, cell.z}));
+  if (IsBaked) InitFromBakedChunk(id);
+  isInit = true;
+}
+
+void VoxelObject::InitFromBakedChunk(int id) {
+  chunkObjects = std::make_unique<ChunkObjects>(Object(), parts.material);
+  std::vector<Chunk*> added;
+  for (const Ref<BakedChunk>& baked : parts.bakedChunkData) {
+    added.push_back(&chunks.Add(baked->Data().Cell, true));
+    chunkObjects->AddChunkFromBake(*added.back(), baked->Object());
+    voxelStartSize += int(baked->Data().VoxelCellByte3s.size());
+  }
+  Jobs::ParallelFor(added.size(), kUnpackMicroseconds,
+                    [&](size_t i) { parts.bakedChunkData[i]->Data().WriteTo(added[i]->VoxelData); });
+
+  SetMasterId(id);
+  BuildMeshes(true);
+  BuildChunkConnectedComponents(false);
+}
+
+void VoxelObject::InitCustom(std::span<const Int3> cells, std::span<const Vec2> uvs,
+                             const SceneObject& lastParentTr, int id, bool dynamic) {
+  InitFromPiece(PieceFromCells(cells, uvs), lastParentTr, id, dynamic);
+}
+
+void VoxelObject::InitFromPiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic) {
+  voxelStartSize = piece.voxelCount;
+  isDynamic = dynamic;
+  chunks = std::move(piece.chunks);
+  Object().SetPose(lastParentTr.TransformPoint(ChunkUtil::GetCorner(piece.origin)), lastParentTr.Rotation());
+
+  chunkObjects = std::make_unique<ChunkObjects>(Object(), parts.material);
+  for (const auto& chunk : chunks.All()) chunkObjects->AddChunkVisual(*chunk);
+
+  SetMasterId(id);
+  BuildMeshes(true);
+  BuildChunkConnectedComponents(false);
+  isInit = true;
+}
+
+void VoxelObject::Dispose() {
+  if (!std::exchange(isInit, false)) return;
+  if (!chunkObjects) Log::Error("WTF {}", Object().Name());
+  chunkObjects.reset();
+  chunks = {};
+  IsDirt = false;
+}
+
+void VoxelObject::SetMasterId(int id) {
+  masterId = id;
+  Manager().Register(*this);
+}
+
+void VoxelObject::RemoveChunk(Int3 cell) {
+  const Chunk* chunk = chunks.Find(cell);
+  if (chunk == nullptr) return;
+  chunkObjects->Remove(*chunk);
+  chunks.Remove(cell);
+}
+
+void VoxelObject::BuildMeshes(bool everyCollider) {
+  const auto changed = chunks.Where([&](const Chunk& chunk) { return everyCollider || chunk.isMeshStale; });
+  chunkObjects->Rebuild(changed, Manager().GetMasterInfo(masterId)->Colors(), isDynamic);
+}
+
+RigidBody& VoxelObject::Body() {
+  if (!rb) rb = Object().Find<RigidBody>();
+  if (!rb) rb = Object().Add<RigidBody>();
+  return *rb;
+}
+
+VoxelObjectManager& VoxelObject::Manager() {
+  if (!voxelObjectManager) voxelObjectManager = ServiceContainer::Scene().Factory<VoxelObjectManager>(true);
+  return *voxelObjectManager;
+}
+
+}  // namespace VOX

@@ -1,0 +1,105 @@
+#include <utility>
+
+#include "core/game_config.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/jobs/jobs.h"
+#include "engine/scene/scene_object.h"
+#include "voxel/body/voxel_object.h"
+#include "voxel/structure/find_connected_components_job.h"
+#include "voxel/structure/grouping.h"
+#include "voxel/structure/piece.h"
+
+// What damage does to a body, and what the body does to whatever it falls on.
+namespace VOX {
+namespace {
+
+constexpr float kFloodFillMicroseconds = 4;  ///< For a chunk.
+constexpr float kPieceMassPerVoxel = 0.2f;
+
+constexpr float kSlowestImpact = 2;  ///< Units a second.
+constexpr float kHeavyMass = 500;
+constexpr int kSmallestHole = 3;  ///< A radius in voxels.
+constexpr int kLargestHole = 11;
+constexpr float kImpactVolume = 0.75f;
+
+}  // namespace
+
+void VoxelObject::OnUpdate() {
+  if (std::exchange(IsDirt, false) && chunkObjects) UpdateDirtyChunk();
+}
+
+void VoxelObject::UpdateDirtyChunk() {
+  CheckAndRemoveEmptyChunk();
+  BuildChunkConnectedComponents(true);
+
+  const bool lostGround = !isDynamic && !IsGrounded();
+  isDynamic |= lostGround;
+  CheckForDetachComponent();
+
+  BuildMeshes(lostGround);
+  if (lostGround && !chunks.IsEmpty()) StartFalling();
+  for (const auto& chunk : chunks.All()) chunk->IsDirty = false;
+}
+
+void VoxelObject::CheckAndRemoveEmptyChunk() {
+  const auto isEmptied = [](const Chunk& chunk) {
+    return chunk.IsDirty && CheckEmptyJob{chunk.VoxelData}.Execute();
+  };
+  for (const Chunk* chunk : chunks.Where(isEmptied)) RemoveChunk(chunk->Cell);
+}
+
+void VoxelObject::BuildChunkConnectedComponents(bool dirtyOnly) {
+  const auto wanted = chunks.Where([&](const Chunk& chunk) { return !dirtyOnly || chunk.IsDirty; });
+  Jobs::ParallelFor(wanted.size(), kFloodFillMicroseconds, [&](size_t i) {
+    wanted[i]->ChunkComponents = FindConnectedComponentsJob{*wanted[i]}.Execute();
+  });
+}
+
+bool VoxelObject::IsGrounded() {
+  return CheckIfIsWeldedJob{chunks}.Execute();
+}
+
+void VoxelObject::CheckForDetachComponent() {
+  const std::vector<ComponentGroup> groups = FindMasterConnectedComponentJob{chunks}.Execute();
+  if (groups.size() <= 1) return;
+
+  for (const ComponentGroup& group : std::span(groups).subspan(1)) {
+    if (Detach(group)) continue;
+    Log::Error("WTF");
+    break;
+  }
+  CheckAndRemoveEmptyChunk();
+}
+
+bool VoxelObject::Detach(const ComponentGroup& group) {
+  std::optional<Piece> piece = TakePiece(group);
+  if (!piece) return false;
+
+  VoxelObject& part = SceneObject::Create(Object().Name() + "_Part").Add<VoxelObject>();
+  part.SetMaterial(parts.material);
+  part.Body().SetMass(float(piece->voxelCount) * kPieceMassPerVoxel);
+  part.Body().SetKinematic(group.isGrounded);
+  part.InitFromPiece(std::move(*piece), Object(), masterId, !group.isGrounded);
+  return true;
+}
+
+void VoxelObject::StartFalling() {
+  // Air counts too: a building that topples is meant to be far heavier than any piece.
+  Body().SetMass(1 + float(chunks.Count() * ChunkConfig::ChunkCubeSize));
+  Body().SetKinematic(false);
+}
+
+void VoxelObject::OnImpact(const Contact& contact) {
+  if (contact.otherBody && !contact.otherBody->IsKinematic()) return;
+  if (glm::length(contact.relativeVelocity) < kSlowestImpact || contact.points.empty()) return;
+
+  const bool isHeavy = Body().Mass() >= kHeavyMass;
+  for (const Vec3 point : contact.points) {
+    const int radius = isHeavy ? Random::Range(kSmallestHole, kLargestHole + 1) : kSmallestHole;
+    explodable->DoExplosion(point, radius, radius == kSmallestHole ? 0.0f : 1.0f);
+  }
+  if (isHeavy) soundHandler->PlaySFX(GameConfig::VoxelImpactSFX, kImpactVolume);
+}
+
+}  // namespace VOX

@@ -1,0 +1,89 @@
+#include "voxel/debris/voxel_fragment_particle_system.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "core/game_config.h"
+#include "framework/services/service_container.h"
+#include "voxel/model/chunk_config.h"
+
+namespace VOX {
+namespace {
+
+constexpr float kForcePerSpeed = 180;
+constexpr int kMostCollisionShapes = 3000;
+
+}  // namespace
+
+Template DebrisEmitterTemplate() {
+  return {
+      "Debris emitter", [](SceneObject& root) {
+        root.Add<ParticleSystem>(ParticleSystem::Settings{.playOnEnable = false,
+                                                          .spin = 540,
+                                                          .gravity = 14,
+                                                          .fade = 0.25f,
+                                                          .floor = 0,
+                                                          .collidesWith = GameConfig::ChunkCollisionMask});
+      }};
+}
+
+VoxelFragmentParticleSystem::VoxelFragmentParticleSystem() = default;
+
+void VoxelFragmentParticleSystem::SpawnFragments(std::span<const Vec3> coords, std::span<const Vec3> forces,
+                                                 std::span<const Color32> colors,
+                                                 std::span<const float> lifetimes) {
+  assert(forces.size() == coords.size() && colors.size() == coords.size() &&
+         lifetimes.size() == coords.size());
+  for (size_t i = 0; i < coords.size(); ++i)
+    pending.push_back({coords[i], forces[i], colors[i], lifetimes[i]});
+}
+
+void VoxelFragmentParticleSystem::OnCreate() {
+  soundHandler = ServiceContainer::Global().Get<ISoundHandler>();
+  for (int i = 0; i < settings.prewarm; ++i) AddEmitter().Object().SetActive(false);
+}
+
+void VoxelFragmentParticleSystem::OnLateUpdate() {
+  if (pending.empty()) return;
+  Emit(TakeFreeEmitter());
+  pending.clear();
+  soundHandler->PlaySFX(SmallVoxelFall);
+}
+
+ParticleSystem& VoxelFragmentParticleSystem::AddEmitter() {
+  return *allParticleSystem.emplace_back(
+      settings.particleSystem.Instantiate(&Object()).Get<ParticleSystem>());
+}
+
+ParticleSystem& VoxelFragmentParticleSystem::TakeFreeEmitter() {
+  for (const Ref<ParticleSystem>& emitter : allParticleSystem) {
+    if (emitter->Object().IsActive()) continue;
+    emitter->Object().SetActive(true);
+    return *emitter;
+  }
+  return AddEmitter();
+}
+
+void VoxelFragmentParticleSystem::Emit(ParticleSystem& emitter) const {
+  const int count = int(pending.size());
+  ParticleSystem::Settings& main = emitter.GetSettings();
+  main.maxParticles = count;
+  main.duration = std::ranges::max(pending, {}, &Fragment::lifetime).lifetime;
+  main.lifetime = Vec2(main.duration);
+  main.maxCollisionShapes = std::min(count, kMostCollisionShapes);
+  main.deactivateWhenDone = true;
+
+  emitter.StopAndClear();
+  emitter.Emit(count);
+  for (int i = 0; i < count; ++i) {
+    Particle& particle = emitter.Particles()[i];
+    particle.position = pending[i].position;
+    particle.velocity = pending[i].force / kForcePerSpeed;
+    particle.color = pending[i].color;
+    particle.lifetime = pending[i].lifetime;
+    particle.size = ChunkConfig::VoxelScale;
+  }
+  emitter.Play();
+}
+
+}  // namespace VOX

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/interfaces/feedback.h"
+#include "core/sound_key.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/scene/template.h"
+
+namespace VOX {
+
+/// Tumbling cubes that bounce off buildings and off the ground at height 0.
+Template DebrisEmitterTemplate();
+
+/// Turns the voxels that a frame's explosions removed into flying cubes: all of them at once, late in the
+/// frame, from one pooled emitter.
+class VoxelFragmentParticleSystem final : public Component {
+ public:
+  static constexpr SoundKeyAttribute SmallVoxelFall{"SmallVoxelFall"};
+  static constexpr std::array kSoundKeys{SmallVoxelFall};
+
+  struct Settings {
+    Template particleSystem = DebrisEmitterTemplate();  ///< Has a ParticleSystem on its root.
+    int prewarm = 10;                                   ///< Emitters made up front.
+  };
+
+  VoxelFragmentParticleSystem();
+  explicit VoxelFragmentParticleSystem(Settings settings) : settings(std::move(settings)) {}
+
+  /// The four are parallel. Positions and forces are in the world, lifetimes in seconds.
+  void SpawnFragments(std::span<const Vec3> coords, std::span<const Vec3> forces,
+                      std::span<const Color32> colors, std::span<const float> lifetimes);
+
+ private:
+  struct Fragment {
+    Vec3 position;
+    Vec3 force;
+    Color32 color;
+    float lifetime;
+  };
+
+  void OnCreate() override;
+  void OnLateUpdate() override;
+
+  ParticleSystem& AddEmitter();
+  ParticleSystem& TakeFreeEmitter();
+  void Emit(ParticleSystem& emitter) const;
+
+  Settings settings;
+  std::vector<Ref<ParticleSystem>> allParticleSystem;  ///< One is free while its object is inactive.
+  std::vector<Fragment> pending;
+  Ref<ISoundHandler> soundHandler;
+};
+
+}  // namespace VOX

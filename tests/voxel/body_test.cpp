@@ -1,0 +1,250 @@
+#include "engine/base/random.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
+#include "tests/support/engine_test.h"
+#include "tests/voxel/shooting_range.h"
+#include "tests/voxel/sides.h"
+#include "voxel/baking/vox_file.h"
+#include "voxel/body/voxel_object_initer.h"
+
+namespace Testing {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+struct Box {
+  Int3 min;
+  Int3 size;
+};
+
+/// In patches of many colours. Baking centres it on x and z.
+std::shared_ptr<const BakedModel> ModelOf(const std::vector<Box>& boxes) {
+  VoxFile file;
+  for (int i = 0; i < 256; ++i) file.palette[i] = {uint8_t(i * 4), 0, 0};
+  for (const auto [min, size] : boxes) {
+    for (int i = 0; i < size.x * size.y * size.z; ++i) {
+      const Int3 cell = min + Int3(i % size.x, i / size.x % size.y, i / size.x / size.y);
+      file.voxels.push_back(
+          {uint8_t(cell.x), uint8_t(cell.y), uint8_t(cell.z), uint8_t(cell.x / 3 + cell.y / 2 + cell.z)});
+    }
+  }
+  return Bake(file);
+}
+
+/// Beams and slabs at random: some on the ground, some on each other and some in the air.
+std::shared_ptr<const BakedModel> RandomBuilding(RandomStream& random) {
+  std::vector<Box> boxes;
+  for (int i = 0; i < 24; ++i) {
+    Box box;
+    for (int axis = 0; axis < 3; ++axis) {
+      box.min[axis] = i < 3 && axis == 1 ? 0 : random.Range(0, 22);
+      box.size[axis] = axis == (i + 1) % 3 ? random.Range(10, 30) : random.Range(1, 7);
+    }
+    boxes.push_back(box);
+  }
+  return ModelOf(boxes);
+}
+
+class Bodies : public EngineTest, public ShootingRange {
+ protected:
+  /// The one that registered so many bodies after the building.
+  VoxelObject& Body(size_t index) const { return *Master().Components.at(index); }
+
+  static RigidBody& RigidbodyOf(const VoxelObject& body) { return body.Object().Get<RigidBody>(); }
+
+  /// Rebuilds what was damaged, in a frame in which no time passes.
+  void Rebuild() { app->Step(0); }
+
+  int VoxelsLeft() const {
+    int count = 0;
+    for (const Ref<VoxelObject>& body : Master().Components) count += body->Chunks().SolidCount();
+    return count;
+  }
+
+  /// Every voxel of every body, as a cell of the grid of `frame`.
+  Cells AllCellsIn(const SceneObject& frame) const {
+    Cells all;
+    for (const Ref<VoxelObject>& body : Master().Components) {
+      for (const auto& [cell, uv] : CellsOf(body->Chunks())) {
+        const Vec3 centre =
+            frame.InverseTransformPoint(body->Object().TransformPoint(ChunkUtil::GetCentre(cell)));
+        if (glm::distance(centre, ChunkUtil::GetCentre(ChunkUtil::GetCell(centre))) > 1e-3f)
+          ADD_FAILURE() << "Off the grid";
+        all[ChunkUtil::GetCell(centre)] = uv;
+      }
+    }
+    return all;
+  }
+
+  void ExpectSound(const VoxelObject& body) const {
+    const Cells cells = CellsOf(body.Chunks());
+    ASSERT_EQ(body.Object().Children().size(), body.Chunks().Count());
+    if (cells.empty()) return;
+    EXPECT_EQ(CountGroups(cells), 1);
+    EXPECT_TRUE(body.IsDynamic() || cells.begin()->first.y == 0);
+    EXPECT_NE(RigidbodyOf(body).IsKinematic(), body.IsDynamic());
+
+    for (const auto& child : body.Object().Children()) {
+      const Chunk& chunk = *body.Chunks().Find(glm::round(child->LocalPosition() / 3.2f));
+      EXPECT_FALSE(chunk.IsDirty);
+      const Mesh& mesh = *child->Child(0).Get<MeshRenderer>().GetMesh();
+      EXPECT_TRUE(ShowsChunk(mesh.Data(), chunk, Master().Colors()));
+      EXPECT_EQ(child->Get<Collider>().IsConvex(), body.IsDynamic() && !mesh.IsEmpty());
+    }
+  }
+};
+using BodyThreads = Bodies;
+
+TEST_F(Bodies, ABuildingStandsOnTheGridWithAnObjectForEachChunk) {
+  const VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {40, 3, 40}}}), {1.13f, 5, -0.05f});
+
+  EXPECT_LT(glm::distance(body.Object().Position(), Vec3(1, 0, -0.2f)), 1e-5f);
+  EXPECT_EQ(body.VoxelStartSize(), 4800);
+  const SceneObject& chunk = *body.Object().FindDescendant("int3(1, 0, -2)");
+  EXPECT_EQ(chunk.LocalPosition(), Vec3(3.2f, 0, -6.4f));
+  EXPECT_EQ(chunk.Layer(), GameConfig::ChunkCollisionLayer);
+  ExpectSound(body);
+}
+
+TEST_F(BodyThreads, RandomBuildingsStaySoundWhileTheyAreShotAndFall) {
+  for (const uint64_t seed : {1, 2, 3}) {
+    RandomStream random(seed);
+    const int start = Build(RandomBuilding(random), {float(seed) * 50, 0, 0}).VoxelStartSize();
+
+    for (int shot = 0; shot < 12; ++shot) {
+      const VoxelObject& target = Body(shot == 0 ? 0 : random.Range(0, int(Master().Components.size())));
+      const Cells cells = CellsOf(target.Chunks());
+      if (cells.empty()) continue;
+      Shoot(target, std::next(cells.begin(), random.Range(0, int(cells.size())))->first, random.Range(2, 8));
+
+      for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        ASSERT_EQ(VoxelsLeft(), Master().CurrentSize);
+      }
+      for (const Ref<VoxelObject>& body : Master().Components) ExpectSound(*body);
+    }
+    EXPECT_LT(VoxelsLeft(), start);
+    EXPECT_GT(Master().Components.size(), 3);
+  }
+  EXPECT_FALSE(log.Contains("WTF"));
+}
+
+TEST_F(Bodies, PiecesKeepTheirPlacesAndColoursAlsoFromARotatedBody) {
+  RandomStream random(4);
+  VoxelObject& body = Build(RandomBuilding(random));
+  body.Object().SetPose({3, 40, -2}, FromEuler({20, 130, 75}));
+  effects->SliceY(body, 17);
+  const Cells before = CellsOf(body.Chunks());
+
+  Rebuild();
+
+  EXPECT_EQ(int(Master().Components.size()), CountGroups(before));
+  EXPECT_TRUE(AllCellsIn(body.Object()) == before);
+}
+
+TEST_F(Bodies, APartOnTheGroundStandsAndOneInTheAirFalls) {
+  VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {2, 2, 2}}, {{20, 0, 0}, {10, 26, 10}}}));
+  effects->SliceY(body, 20);
+  Rebuild();
+
+  ASSERT_EQ(Master().Components.size(), 3);
+  EXPECT_EQ(body.Chunks().SolidCount(), 2000);
+  EXPECT_EQ(Body(1).Object().Name(), "Building_Part");
+  EXPECT_TRUE(RigidbodyOf(Body(1)).IsKinematic());
+  EXPECT_FLOAT_EQ(RigidbodyOf(Body(2)).Mass(), 100);
+
+  Run(0.15f);
+  EXPECT_EQ(Body(1).Object().Position().y, 0);
+  EXPECT_LT(Body(2).Object().Position().y, 4.15f);
+}
+
+TEST_F(Bodies, ABuildingThatLosesTheGroundFallsHeavilyAndBreaksUp) {
+  VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {20, 40, 20}}}));
+  for (int row = 0; row < 16; ++row) effects->SliceY(body, row);
+  Rebuild();
+
+  EXPECT_EQ(RigidbodyOf(body).Mass(), 1 + 8 * 4096);
+  ExpectSound(body);
+  EXPECT_THAT(senses->shakes, IsEmpty());
+
+  ASSERT_TRUE(RunUntil([&] { return VoxelsLeft() < 20 * 24 * 20; }, 2));
+  EXPECT_EQ(std::ranges::count(senses->sounds, "VoxelImpactSFX"), 1);
+  EXPECT_THAT(senses->shakes, Contains(1));
+}
+
+TEST_F(Bodies, ALightPieceCrumblesQuietlyAndOnlyWhenItLandsHard) {
+  const VoxelObject& building = Build(ModelOf({{{0, 0, 0}, {1, 1, 1}}}));
+  const Cells block = CellsOf(Unpack(*ModelOf({{{0, 0, 0}, {10, 10, 10}}})));
+  const auto drop = [&](Vec3 from) {
+    std::vector<Int3> cells;
+    for (const auto& entry : block) cells.push_back(entry.first);
+    SceneObject& frame = SceneObject::Create("Frame");
+    frame.SetPosition(from);
+    auto& piece = SceneObject::Create("Piece").Add<VoxelObject>();
+    piece.SetMaterial(building.GetMaterial());
+    piece.InitCustom(cells, std::vector<Vec2>(cells.size()), frame, masterId, true);
+    Run(1.5f);
+    return piece.Chunks().SolidCount();
+  };
+
+  EXPECT_EQ(drop({10, 0.1f, 0}), 1000);
+  EXPECT_LT(drop({20, 2, 0}), 1000);
+  EXPECT_THAT(senses->shakes, Each(0));
+  EXPECT_THAT(senses->sounds, Not(Contains("VoxelImpactSFX")));
+}
+
+TEST_F(Bodies, OnlyTheMainBuildingCountsAsProgress) {
+  VoxelObject& other = Build(ModelOf({{{0, 0, 0}, {4, 4, 4}}}), {30, 0, 0});
+  VoxelObject& main = Build(ModelOf({{{0, 0, 0}, {10, 10, 10}}}));
+  std::vector<float> shares;
+  manager->OnUpdatePercentDestroy.Subscribe(main, [&](float share) { shares.push_back(share); });
+
+  effects->SliceY(other, 3);
+  effects->SliceY(main, 9);
+  effects->SliceY(main, -1);
+  Shoot(main, {0, 9, 0}, 1);  // Takes the one voxel below.
+  Shoot(main, {0, 9, 0}, 1);
+  Shoot(main, {0, 50, 0}, 1);
+  EXPECT_THAT(shares, ElementsAre(0.1f, 0.101f, 0.101f));
+  EXPECT_THAT(senses->shakes, ElementsAre(0.5f, 0.5f, 0.5f));
+
+  manager->DisableMainObj();
+  EXPECT_FALSE(main.Object().IsActive());
+  EXPECT_TRUE(other.Object().IsActive());
+}
+
+TEST_F(Bodies, ABuildingWithoutVoxelsReportsNoShare) {
+  auto model =
+      std::make_shared<BakedModel>(BakedModel{.material = ModelOf({{{0, 0, 0}, {1, 1, 1}}})->material});
+  manager->OnUpdatePercentDestroy.Subscribe(Build(model), [](float) { ADD_FAILURE(); });
+  manager->OnVoxelObjectDestruction(masterId, 0);
+}
+
+TEST_F(Bodies, AnEmptiedBodyStaysPutUntilTheNextReportRemovesIt) {
+  const Ref<VoxelObject> body = Build(ModelOf({{{0, 0, 0}, {4, 4, 4}}}));
+  Shoot(*body, {0, 2, 0}, 9);
+  Run(0.5f);
+  EXPECT_EQ(body->Object().Position(), Vec3(0));
+  ExpectSound(*body);
+
+  manager->OnVoxelObjectDestruction(masterId, 0);
+  Step();
+  EXPECT_FALSE(body);
+}
+
+TEST_F(Bodies, OneThatWasNeverBakedComplainsWhenItGoes) {
+  SceneObject::Create("Unused").Add<VoxelObject>().Object().Destroy();
+  SceneObject& unbaked = SceneObject::Create("Unbaked");
+  unbaked.Add<VoxelObject>();
+  unbaked.Add<Runtime::VoxelObjectIniter>();
+  unbaked.Destroy();
+  Step();
+  EXPECT_THAT(TakeErrors(), ElementsAre("WTF Unbaked"));
+}
+
+}  // namespace
+}  // namespace Testing
