@@ -76,9 +76,9 @@ ThemedButton AddRoundButton(SceneObject& parent, std::string name, const Placeme
   return made;
 }
 
-ThemedButton AddCloseButton(SceneObject& panel) {
-  return AddRoundButton(panel, "Close", At(Anchor::kTopRight, {-24, -24}, Vec2(Theme::kTouchSize)), Tone::Red,
-                        "close");
+ThemedButton AddCloseButton(SceneObject& panel, std::string name) {
+  return AddRoundButton(panel, std::move(name), At(Anchor::kTopRight, {-24, -24}, Vec2(Theme::kTouchSize)),
+                        Tone::Red, "close");
 }
 
 ThemedButton AddBareButton(SceneObject& parent, std::string name, const Placement& place) {

@@ -30,7 +30,7 @@ ThemedButton AddRoundButton(SceneObject& parent, std::string name, const Placeme
                             const std::string& icon);
 
 /// A red cross on the top right corner of a panel.
-ThemedButton AddCloseButton(SceneObject& panel);
+ThemedButton AddCloseButton(SceneObject& panel, std::string name);
 
 /// A button with an empty face, for a look of one's own.
 ThemedButton AddBareButton(SceneObject& parent, std::string name, const Placement& place);
