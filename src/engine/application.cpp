@@ -63,6 +63,7 @@ void Application::Step(float seconds) {
   world.RunLateUpdates();
   ParticleSystem::AdvanceAll(Time::Delta());
 
+  onDraw.Raise();
   scheduler.ResumeEndOfFrame();
   world.FinishDestruction();
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/audio/mixer.h"
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/base/shared.h"
 #include "engine/timing/time.h"
@@ -37,6 +38,9 @@ class Application {
   /// Runs one frame that lasts so many real seconds. Does nothing while paused or after quitting.
   void Step(float seconds);
 
+  /// Raised at the point in each frame when it is to be drawn. With no subscriber, drawing is off.
+  Event<>& OnDraw() { return onDraw; }
+
   /// A change is announced to every enabled component.
   void SetPaused(bool isPaused);
   bool IsPaused() const { return paused; }
@@ -51,6 +55,7 @@ class Application {
  private:
   Settings settings;
   SharedState shared;
+  Event<> onDraw;
   int targetFrameRate = 30;
   bool paused = false;
   bool hasQuit = false;
