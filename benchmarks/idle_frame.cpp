@@ -35,7 +35,7 @@ BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
 // The sanitizers bring allocation functions of their own.
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 
-void* operator new(size_t bytes) {
+[[gnu::noinline]] void* operator new(size_t bytes) {
   ++allocations;
   if (void* memory = malloc(bytes)) return memory;
   throw std::bad_alloc();
