@@ -146,7 +146,7 @@ TEST_F(Bodies, PiecesKeepTheirPlacesAndColoursAlsoFromARotatedBody) {
   EXPECT_TRUE(AllCellsIn(body.Object()) == before);
 }
 
-TEST_F(Bodies, APartOnTheGroundStandsAndOneInTheAirFalls) {
+TEST_F(Bodies, APartOnTheGroundStandsAndOneInTheAirFallsOnWhatIsBelow) {
   VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {2, 2, 2}}, {{20, 0, 0}, {10, 26, 10}}}));
   effects->SliceY(body, 20);
   Rebuild();
@@ -160,6 +160,8 @@ TEST_F(Bodies, APartOnTheGroundStandsAndOneInTheAirFalls) {
   Run(0.15f);
   EXPECT_EQ(Body(1).Object().Position().y, 0);
   EXPECT_LT(Body(2).Object().Position().y, 4.15f);
+  Run(2);
+  EXPECT_NEAR(Body(2).Object().Position().y, 4, 0.15f);
 }
 
 TEST_F(Bodies, ABuildingThatLosesTheGroundFallsHeavilyAndBreaksUp) {

@@ -53,7 +53,8 @@ std::unique_ptr<btConvexShape> MakeHull(const MeshData& mesh, const Bounds& boun
 }  // namespace
 
 Surface::Surface(const MeshData& mesh) : bounds{mesh.positions[0], mesh.positions[0]} {
-  m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+  // Not the "custom" type: Bullet takes a shape of that type for a distance field.
+  m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
   triangles.reserve(mesh.indices.size() / 3);
   boxes.reserve(mesh.indices.size() / 3);
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
