@@ -1,12 +1,22 @@
 #include "app/boot.h"
 
 #include "app/data/game_data.h"
+#include "app/screens/game_screen.h"
+#include "app/world/world.h"
 #include "core/game_config.h"
 #include "engine/base/shared.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 
 namespace Brokkel::App {
+namespace {
+
+void BuildMainScene(SceneObject& scene) {
+  BuildWorld(scene);
+  BuildGameScreen(scene);
+}
+
+}  // namespace
 
 void Boot(const Options& options) {
   Shared<Options>() = options;
@@ -18,6 +28,7 @@ void Boot(const Options& options) {
 
 void RegisterResources() {
   RegisterGameData();
+  Scenes::Register(Template(GameConfig::MAIN_SCENE, BuildMainScene));
 }
 
 void Bootstrapper3rd::Execute() {

@@ -7,8 +7,10 @@
 #include "core/data/app_settings.h"
 #include "core/data/sound_data_so.h"
 #include "core/game_config.h"
+#include "engine/jobs/jobs.h"
 #include "engine/resources/resources.h"
 #include "framework/audio/music_handler.h"
+#include "voxel/debris/voxel_fragment_particle_system.h"
 
 namespace Brokkel::App {
 namespace {
@@ -50,10 +52,17 @@ std::shared_ptr<ServiceSettingSO> ReadCompositionRoot(const std::string& name) {
 
   auto root = std::make_shared<ServiceGlobalSettingSO>();
   root->gameManagerPref = GameManagerTemplate();
-  root->levelManagerSetting = {levels["maxLevel"].Int(1), levels["resourceLink"].Text()};
-  root->mapManagerSetting = {maps["maxMap"].Int(1), maps["resourceLink"].Text()};
+  root->levelManagerSetting = {levels["maxLevel"].Int(1, 10000), levels["resourceLink"].Text()};
+  root->mapManagerSetting = {maps["maxMap"].Int(1, 10000), maps["resourceLink"].Text()};
   root->gunManagerSetting = ReadGuns(file["gunManagerSetting"]);
   return root;
+}
+
+template <class Asset, class Setting>
+void LoadNumbered(const Setting& setting, int count) {
+  constexpr float kMicrosecondsEach = 5000;
+  Jobs::ParallelFor(count, kMicrosecondsEach,
+                    [&](size_t i) { Resources::Load<Asset>(setting.PathOf(int(i) + 1)); });
 }
 
 }  // namespace
@@ -66,6 +75,7 @@ void RegisterGameData() {
 
   SoundDataSO::DeclareKeysOf<GameConfig>();
   SoundDataSO::DeclareKeysOf<Managers::MusicHandler>();
+  SoundDataSO::DeclareKeysOf<VOX::VoxelFragmentParticleSystem>();
 }
 
 void CheckGameData() {
@@ -73,12 +83,8 @@ void CheckGameData() {
   SoundDataSO::Instance();
   const auto& root = dynamic_cast<ServiceGlobalSettingSO&>(
       *Resources::Load<ServiceSettingSO>(ServiceSettingSO::kGlobalName));
-  for (int level = 1; level <= root.levelManagerSetting.maxLevel; ++level) {
-    Resources::Load<LevelSO>(root.levelManagerSetting.PathOf(level));
-  }
-  for (int map = 1; map <= root.mapManagerSetting.maxMap; ++map) {
-    Resources::Load<MapSO>(root.mapManagerSetting.PathOf(map));
-  }
+  LoadNumbered<LevelSO>(root.levelManagerSetting, root.levelManagerSetting.maxLevel);
+  LoadNumbered<MapSO>(root.mapManagerSetting, root.mapManagerSetting.maxMap);
 }
 
 }  // namespace Brokkel::App

@@ -2,12 +2,9 @@
 
 #include "core/enums.h"
 #include "core/interfaces/level.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
-
-namespace Engine {
-class VirtualCamera;
-}
 
 namespace Brokkel::Runtime {
 

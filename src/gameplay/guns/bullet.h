@@ -41,7 +41,7 @@ class Bullet final : public Component {
   Vec3 lastPosition{0};
   bool isShoot = false;
 
-  Ref<PoolSupporter> pool;
+  Ref<Pavok::PoolSupporter> pool;
   Ref<IExplodable> explodable;
   Ref<ISoundHandler> soundHandler;
   Ref<IVibrationHandler> vibrationHandler;
