@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "desktop/host/wheel_pinch.h"
+#include "desktop/host/window.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/primitives.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/widgets/overlay.h"
+
+namespace Desktop {
+namespace {
+
+using namespace Engine;
+
+Phone::Settings PhoneOfSize(Int2 size) {
+  return {.application = {.assetFolder = ProgramFolder() / "assets", .screenSize = size}};
+}
+
+TEST(Letterbox, KeepsTheViewPortraitAndCentred) {
+  const struct {
+    Int2 window, corner, size;
+  } cases[] = {{{540, 960}, {0, 0}, {540, 960}},
+               {{1920, 1080}, {555, 0}, {810, 1080}},
+               {{360, 1000}, {0, 80}, {360, 840}}};
+  for (const auto& [window, corner, size] : cases) {
+    const Letterbox view = Letterbox::Inside(window);
+    EXPECT_EQ(view.corner, corner);
+    EXPECT_EQ(view.size, size);
+    EXPECT_FLOAT_EQ(float(size.x) / (view.Dpi() / 160), 360);
+  }
+}
+
+/// The distance between the fingers in each frame that has any, while the wheel goes on turning for a time.
+std::vector<float> GapsOfPinch(float notches, float frameSeconds, int turningFrames = 1) {
+  Phone phone(PhoneOfSize({540, 960}));
+  WheelPinch pinch(phone);
+  std::vector<float> gaps;
+  for (int frame = 0; frame < turningFrames + 100; ++frame) {
+    if (frame < turningFrames) pinch.Turn(notches);
+    pinch.Step(frameSeconds);
+    phone.Step(frameSeconds);
+    const auto touches = Input::Touches();
+    if (touches.empty()) continue;
+    EXPECT_EQ(touches.size(), 2);
+    EXPECT_EQ(touches.front().phase, touches.back().phase);
+    EXPECT_LT(glm::distance(touches.front().position + touches.back().position, Vec2(540, 960)), 0.01f);
+    gaps.push_back(glm::distance(touches.front().position, touches.back().position));
+  }
+  EXPECT_TRUE(Input::Touches().empty());
+  return gaps;
+}
+
+TEST(WheelPinch, ANotchMovesTwoFingersForSeveralFramesAtAnyFrameRate) {
+  for (const float notch : {1.0f, -1.0f}) {
+    for (const float frameSeconds : {0.1f, 1.0f / 60, 1.0f / 240}) {
+      const std::vector<float> gaps = GapsOfPinch(notch, frameSeconds);
+      ASSERT_GE(gaps.size(), 5);
+      for (size_t i = 1; i + 1 < gaps.size(); ++i) EXPECT_GT((gaps[i] - gaps[i - 1]) * notch, 1);
+    }
+  }
+}
+
+TEST(WheelPinch, ASpunWheelNeitherCrossesTheFingersNorLeavesTheScreen) {
+  for (const float notch : {1.0f, -1.0f}) {
+    EXPECT_THAT(GapsOfPinch(notch, 1.0f / 60, 200),
+                testing::Each(testing::AllOf(testing::Gt(10), testing::Lt(540))));
+  }
+}
+
+MATCHER_P(IsAbout, rgb, "") {
+  const Color32 wanted = Color::Hex(rgb).ToBytes();
+  return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
+}
+
+/// A red slab that floats over white ground, under a sun straight above.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0, 6, -14});
+    eye.Add<Camera>(Camera::Settings{.isMain = true});
+    eye.Add<Environment>(Environment::Settings{.zenith = Color::Hex(0x0000ff),
+                                               .sunDirection = -kUp,
+                                               .sun = Color::Hex(0x808080),
+                                               .fill = Color::Hex(0x404040),
+                                               .shadowVolume = Bounds{{-2, 0, -2}, {2, 4, 2}}});
+    Show(std::make_shared<Mesh>(BoxMesh({{-20, -1, -20}, {20, 0, 20}})), kWhite);
+    Show(slab, Color::Hex(0xff0000));
+  }
+
+  static void Show(const std::shared_ptr<Mesh>& mesh, Color tint) {
+    SceneObject::Create("Model").Add<MeshRenderer>(mesh, std::make_shared<Material>(Material{.tint = tint}));
+  }
+
+  Color32 SeenAt(Vec3 world) {
+    const Int2 pixel = Camera::Main()->WorldToScreen(world);
+    const auto picture = window.Capture(phone);
+    return picture->Pixels()[pixel.y * picture->Width() + pixel.x];
+  }
+
+  Window window{{.offscreen = true}};
+  Phone phone{PhoneOfSize({180, 320})};
+  std::shared_ptr<Mesh> slab = std::make_shared<Mesh>(BoxMesh({{-1, 2.8f, -1}, {1, 3, 1}}));
+};
+
+TEST_F(Drawing, ShowsSkyLightAndShadowAndFollowsAChangedMesh) {
+  EXPECT_THAT(SeenAt({0, 13.8f, 0}), IsAbout(0x0000ff));
+  EXPECT_THAT(SeenAt({0, 3, 0}), IsAbout(0xc00000));
+  EXPECT_THAT(SeenAt({3, 0, 0}), IsAbout(0xc0c0c0));
+  EXPECT_THAT(SeenAt({0, 0, 0}), IsAbout(0x404040));
+
+  slab->Apply(BoxMesh({{1.2f, 2.8f, -1}, {2, 3, 1}}));
+  phone.Step(0.1f);
+  EXPECT_THAT(SeenAt({0, 3, 0}), IsAbout(0xc0c0c0));
+  EXPECT_THAT(SeenAt({0, 0, 0}), IsAbout(0xc0c0c0));
+}
+
+TEST_F(Drawing, BlendsSpritesBehindSolidsAndOverlaysOverEverything) {
+  SceneObject& patch = SceneObject::Create("Patch");
+  patch.SetPosition({0, 0.1f, 0});
+  patch.Add<SpriteRenderer>(SpriteRenderer::Settings{
+      .tint = Color::Hex(0x00ff00, 0.5f), .size = Vec2(40), .facing = SpriteRenderer::Facing::Up});
+  EXPECT_THAT(SeenAt({3, 0, 0}), IsAbout(0x60e060));
+  EXPECT_THAT(SeenAt({0, 3, 0}), IsAbout(0xc00000));
+
+  struct Veil final : Overlay {
+    void Paint(const Painter& painter) const override {
+      painter.Rectangle({{0, 0}, {180, 160}}, kBlack.WithAlpha(0.5f));
+    }
+  };
+  patch.Add<Veil>();
+  phone.SetInBackground(true);
+  EXPECT_THAT(SeenAt({0, 3, 0}), IsAbout(0x600000));
+}
+
+}  // namespace
+}  // namespace Desktop
