@@ -15,7 +15,7 @@ namespace {
 constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 
 /// One ray serves a particle for this long, which is what makes thousands of them affordable.
-constexpr float kLookAheadSeconds = 0.25f;
+constexpr float kLookAheadSeconds = 0.15f;
 constexpr float kGrip = 0.7f;  ///< The share of its sliding and spinning that a bounce leaves.
 
 float ScaleOf(const SceneObject& object) {
@@ -135,7 +135,10 @@ void ParticleSystem::EmitDue(float seconds) {
 void ParticleSystem::LookAhead(Particle& particle) {
   particle.nextLook = particle.age + kLookAheadSeconds;
   particle.obstacle = Vec4(0);
-  const Vec3 way = (particle.velocity - kUp * (settings.gravity * kLookAheadSeconds / 2)) * kLookAheadSeconds;
+  // A little further than it gets before the next look, which comes on a frame's boundary.
+  constexpr float kSeconds = kLookAheadSeconds * 1.3f;
+  const Vec3 way =
+      particle.velocity * kSeconds - kUp * ((settings.gravity * kSeconds * kSeconds + particle.size) / 2);
   const Ray ray{particle.position, NormalizeOrZero(way)};
   if (const auto hit = Physics::Raycast(ray, glm::length(way) + particle.size / 2, settings.collidesWith)) {
     particle.obstacle = {hit->normal, glm::dot(hit->normal, hit->point)};

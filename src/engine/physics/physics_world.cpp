@@ -14,6 +14,7 @@ constexpr float kGravity = 9.81f;
 constexpr float kTopSpeed =
     40;  ///< Units a second. A crushed piece would otherwise be shot out of the world.
 constexpr float kSecondsToSleep = 0.4f;
+constexpr float kThinnestWall = 0.2f;
 constexpr int kMostStepsPerFrame = 5;
 constexpr int kSolverIterations = 6;
 
@@ -33,13 +34,15 @@ void UndoTunnelling(Actor& actor) {
   const Vec3 from = FromBullet(actor.lastPose.getOrigin());
   const Vec3 way = FromBullet(actor.object.getWorldTransform().getOrigin()) - from;
   const float distance = glm::length(way);
-  if (distance < actor.thickness / 2) return;
+  // The centre of a body of several parts may lie in the air, and pass a wall rightly.
+  if (distance < (actor.parts.size() == 1 ? 0.01f : actor.thickness / 2)) return;
 
   const auto isWall = [](const Actor& other) {
     return !other.IsFalling() && other.object.getBroadphaseHandle()->m_collisionFilterMask != 0;
   };
   if (const auto hit = CastRay({from, way / distance}, distance, kAllLayers, isWall)) {
-    actor.object.getWorldTransform().setOrigin(ToBullet(hit->point + hit->normal * (actor.thickness * 0.4f)));
+    actor.object.getWorldTransform().setOrigin(
+        ToBullet(hit->point + hit->normal * (std::min(actor.thickness, kThinnestWall) * 0.4f)));
   }
 }
 

@@ -1,0 +1,169 @@
+#include "engine/physics/physics.h"
+
+#include <atomic>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/camera_brain.h"
+#include "engine/jobs/jobs.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/scenes/yard.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing::Yard;
+
+using Bodies = Testing::EngineTest;
+
+float HeightBelow(Vec3 from, LayerMask mask = kAllLayers) {
+  const auto hit = Physics::Raycast({from, -kUp}, 100, mask);
+  return hit ? hit->point.y : -1;
+}
+
+TEST_F(Bodies, QueriesSeeEveryChangeOfTheSameFrame) {
+  AddGround();
+  Collider& wall = AddWall({{-1, 0, -1}, {1, 2, 1}});
+  const Vec3 above{0, 10, 0};
+  const auto hit = Physics::Raycast({above, -kUp}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider.Get(), &wall);
+  EXPECT_EQ(hit->normal, kUp);
+  EXPECT_NEAR(hit->distance, 8, 1e-4f);
+  EXPECT_FALSE(Physics::Raycast({above, -kUp}, 7.9f));
+  EXPECT_NEAR(HeightBelow(above, ~MaskOf(kWallLayer)), 0, 1e-3f);
+
+  wall.SetShape(BakeMesh(BoxMesh({{-1, 0, -1}, {1, 3, 1}}), false));
+  EXPECT_NEAR(HeightBelow(above), 3, 1e-4f);
+  wall.Object().SetPose({0, 4, 0}, FromEuler({0, 0, 90}));
+  EXPECT_NEAR(HeightBelow({-2, 10, 0}), 5, 1e-4f);
+  wall.Object().SetActive(false);
+  EXPECT_NEAR(HeightBelow({-2, 10, 0}), 0, 1e-3f);
+}
+
+TEST_F(Bodies, AnOverlapKeepsTheNearestThatFitItsBuffer) {
+  std::vector<Ref<Collider>> walls;
+  for (const float x : {6.0f, 2.0f, -1.0f, 30.0f}) walls.emplace_back(AddWall({{x, -1, -1}, {x + 2, 1, 1}}));
+  std::array<Ref<Collider>, 2> two;
+  EXPECT_EQ(Physics::OverlapSphere(Vec3(0), 7, two), 2u);
+  EXPECT_THAT(two, testing::ElementsAre(walls[2], walls[1]));
+  EXPECT_EQ(Physics::OverlapSphere(Vec3(0), 0.1f, two), 1u) << "wholly inside one";
+}
+
+TEST_F(Bodies, ALandingIsReportedOnceWithTheSpeedOfTheFall) {
+  AddGround();
+  RigidBody& piece = AddPiece({0, 5, 0}, Vec3(1));
+  std::vector<Contact> contacts;
+  piece.OnContactBegin.Subscribe(piece, [&](const Contact& contact) { contacts.push_back(contact); });
+  Run(4);
+
+  ASSERT_FALSE(contacts.empty());
+  EXPECT_NEAR(contacts[0].relativeVelocity.y, std::sqrt(2 * 9.81f * 5), 0.4f);
+  EXPECT_NEAR(contacts[0].points.at(0).y, 0, 0.25f);
+  EXPECT_FALSE(contacts[0].otherBody);
+  EXPECT_EQ(std::ranges::count_if(contacts, [](const Contact& c) { return c.relativeVelocity.y > 2; }), 1);
+  EXPECT_NEAR(piece.Object().Position().y, 0, 0.05f);
+  EXPECT_TRUE(piece.IsSleeping());
+}
+
+TEST_F(Bodies, ASleepingPieceFallsWhenItsSupportGoes) {
+  AddGround();
+  Collider& shelf = AddWall({{-2, 0, -2}, {2, 3, 2}});
+  RigidBody& piece = AddPiece({0, 3.1f, 0}, Vec3(0.6f));
+  Run(2);
+  EXPECT_TRUE(piece.IsSleeping());
+  EXPECT_NEAR(piece.Object().Position().y, 3, 0.05f);
+
+  shelf.SetShape(nullptr);
+  Run(2);
+  EXPECT_LT(piece.Object().Position().y, 0.7f);
+}
+
+TEST_F(Bodies, AKinematicBodyStandsUntilItIsReleasedAndAHandlerMayRemoveIt) {
+  AddGround();
+  const Ref<RigidBody> piece = AddPiece({0, 2, 0}, Vec3(1));
+  piece->SetKinematic(true);
+  Run(1);
+  EXPECT_NEAR(HeightBelow({0.5f, 9, 0.5f}), 3, 1e-4f);
+
+  piece->SetKinematic(false);
+  piece->OnContactBegin.Subscribe(*piece, [&](const Contact&) {
+    piece->Object().SetActive(false);
+    piece->Object().Destroy();
+  });
+  Run(2);
+  EXPECT_FALSE(piece);
+  EXPECT_NEAR(HeightBelow({0.5f, 9, 0.5f}), 0, 1e-3f);
+}
+
+TEST_F(Bodies, FastSmallPiecesPassNeitherAThinRoofNorTheGround) {
+  AddGround();
+  AddWall({{20, 5, -5}, {30, 5.2f, 5}});
+  std::vector<Ref<RigidBody>> onTheRoof;
+  for (float i = 0; i < 8; ++i) {
+    onTheRoof.emplace_back(AddPiece({21.5f + i, 8 + i * 0.13f, 0}, Vec3(0.2f)))->SetVelocity({0, -25, 0});
+  }
+  const auto heap = AddTumblingPieces(100);
+  Run(4);
+  for (const auto& piece : onTheRoof) EXPECT_GT(piece->Object().Position().y, 5.1f);
+  for (const auto& piece : heap) EXPECT_GT(piece->Object().Position().y, -0.1f);
+}
+
+TEST_F(Bodies, DebrisLandsOnWhatIsBelowItAndItsEmitterSwitchesItselfOff) {
+  AddWall({{0, 0, -50}, {50, 3, 50}});
+  ParticleSystem& overTheWall = AddDebris({25, 6, 0}, 200);
+  ParticleSystem& overTheFloor = AddDebris({-25, 6, 0}, 200);
+  Run(1.9f);
+  ASSERT_EQ(overTheWall.Particles().size(), 200u);
+  for (const Particle& particle : overTheWall.Particles()) ASSERT_NEAR(particle.position.y, 3.1f, 0.15f);
+  for (const Particle& particle : overTheFloor.Particles()) ASSERT_NEAR(particle.position.y, 0.1f, 0.15f);
+  Run(0.2f);
+  EXPECT_FALSE(overTheWall.Object().IsActive());
+}
+
+using Cameras = Testing::EngineTest;
+
+TEST_F(Cameras, TheBrainBlendsToTheNextViewAndAShakeDiesAway) {
+  SceneObject& eye = SceneObject::Create("Eye");
+  const Camera& camera = eye.Add<Camera>(Camera::Settings());
+  eye.Add<CameraBrain>(1);
+  SceneObject& first = SceneObject::Create("First");
+  first.Add<VirtualCamera>(
+      VirtualCamera::Settings{.priority = 1, .fieldOfView = 40, .followOffset = {0, 0, -10}});
+  SceneObject::Create("Second").Add<VirtualCamera>(
+      VirtualCamera::Settings{.fieldOfView = 90, .followOffset = {0, 0, -20}});
+  Step();
+  EXPECT_EQ(eye.Position().z, -10);
+
+  first.SetActive(false);
+  Step(31);
+  EXPECT_NEAR(eye.Position().z, -15, 0.01f);
+  EXPECT_NEAR(camera.GetSettings().fieldOfView, 65, 0.01f);
+  Run(1);
+  EXPECT_NEAR(camera.WorldToScreen({0, 20, 0}).y, 1920, 0.1f);
+
+  first.Add<ImpulseSource>().GenerateImpulse(2);
+  Step();
+  EXPECT_GT(glm::distance(eye.Forward(), kForward), 1e-3f);
+  Run(0.5f);
+  EXPECT_LT(glm::distance(eye.Forward(), kForward), 1e-6f);
+}
+
+using JobThreads = Testing::EngineTest;
+
+TEST_F(JobThreads, EveryJobRunsOnceEvenNestedAndAnErrorComesBack) {
+  for (int round = 0; round < 50; ++round) {
+    std::vector<CollisionData> baked(64);
+    std::atomic<int> inner = 0;
+    Jobs::ParallelFor(baked.size(), 100, [&](size_t i) {
+      baked[i] = BakeMesh(BoxMesh({Vec3(0), Vec3(1)}), i % 2 == 0);
+      Jobs::ParallelFor(3, 1000, [&](size_t) { ++inner; });
+    });
+    ASSERT_THAT(baked, testing::Each(testing::NotNull()));
+    ASSERT_EQ(inner, 192);
+  }
+  EXPECT_THROW(Jobs::ParallelFor(64, 100, [](size_t) { throw std::range_error("too far"); }),
+               std::range_error);
+}
+
+}  // namespace
+}  // namespace Engine
