@@ -8,6 +8,7 @@
 #include "engine/graphics/primitives.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
+#include "engine/render/smoothing_budget.h"
 #include "engine/widgets/overlay.h"
 
 namespace Desktop {
@@ -68,6 +69,19 @@ TEST(WheelPinch, ASpunWheelNeitherCrossesTheFingersNorLeavesTheScreen) {
     EXPECT_THAT(GapsOfPinch(notch, 1.0f / 60, 200),
                 testing::Each(testing::AllOf(testing::Gt(10), testing::Lt(540))));
   }
+}
+
+TEST(SmoothingBudget, YieldsToLastingSlownessOnlyAndComesBackWhenThereIsRoom) {
+  Render::SmoothingBudget budget;
+  const auto affordsAfter = [&](int frames, float seconds) {
+    for (int i = 0; i < frames; ++i) budget.Note(seconds);
+    return budget.Affords();
+  };
+  EXPECT_TRUE(affordsAfter(10, 0.5f));
+  EXPECT_TRUE(affordsAfter(60, 0.02f));
+  EXPECT_FALSE(affordsAfter(60, 0.04f));
+  EXPECT_FALSE(affordsAfter(60, 0.02f));
+  EXPECT_TRUE(affordsAfter(60, 0.008f));
 }
 
 MATCHER_P(IsAbout, rgb, "") {

@@ -1,6 +1,7 @@
 #include "desktop/host/window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string_view>
 
@@ -89,6 +90,7 @@ Vec2 Window::ToView(Vec2 fraction) const {
 }
 
 void Window::RunFrame(Phone& phone, float seconds) {
+  const auto start = std::chrono::steady_clock::now();
   bool drawn = false;
   const Tracked thisFrame;
   phone.App().OnDraw().Subscribe(thisFrame, [&] {
@@ -101,6 +103,7 @@ void Window::RunFrame(Phone& phone, float seconds) {
   DrawStandIns(phone);
   renderer.Present(View().corner);
   SDL_GL_SwapWindow(window.get());
+  renderer.NoteFrameTime(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
 }
 
 std::unique_ptr<Texture> Window::Capture(const Phone& phone) {

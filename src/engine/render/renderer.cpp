@@ -4,12 +4,12 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/base/log.h"
 #include "engine/graphics/screen.h"
 #include "engine/render/cube_pass.h"
 #include "engine/render/frame_buffer.h"
 #include "engine/render/model_pass.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/smoothing_budget.h"
 #include "engine/render/sprite_pass.h"
 #include "engine/widgets/overlay.h"
 
@@ -20,14 +20,13 @@ using namespace Render;
 namespace {
 
 constexpr int kSamples = 4;
+constexpr ShadowMap::Settings kHardwareShadows{.size = 2048};
+constexpr ShadowMap::Settings kSoftwareShadows{.size = 768, .minInterval = 0.06f};
 
-/// Without a graphics card the processor draws, and shadows must make do with less.
-ShadowMap::Settings AffordableShadows() {
+/// Without a graphics card the processor draws, and must be spared.
+bool DrawsInSoftware() {
   const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  Log::Info("Drawing with {}", device);
-  const bool software = device.starts_with("llvmpipe") || device.starts_with("softpipe");
-  return software ? ShadowMap::Settings{.size = 768, .minInterval = 0.06f}
-                  : ShadowMap::Settings{.size = 2048};
+  return device.starts_with("llvmpipe") || device.starts_with("softpipe");
 }
 
 /// What one camera sees.
@@ -57,7 +56,7 @@ void Clear(const FrameBuffer& target, Color color) {
 class Renderer::Pipeline {
  public:
   explicit Pipeline(const std::filesystem::path& shaders)
-      : shadows(shaders, meshes, AffordableShadows()),
+      : shadows(shaders, meshes, inSoftware ? kSoftwareShadows : kHardwareShadows),
         models(shaders, meshes, textures),
         cubes(shaders),
         sprites(shaders, textures),
@@ -79,7 +78,7 @@ class Renderer::Pipeline {
     // Multisampling is dear, so it ends with the last shot that gains by it.
     const auto firstFlat =
         std::find_if(shots.rbegin(), shots.rend(), std::mem_fn(&Shot::NeedsSmoothing)).base();
-    const bool smooths = firstFlat != shots.begin();
+    const bool smooths = smoothing.Affords() && firstFlat != shots.begin();
     Clear(smooths ? *multisampled : *picture, Camera::Main() != nullptr ? environment.haze : kBlack);
     for (const Shot& shot : std::span(shots.begin(), firstFlat)) Draw(shot);
     if (smooths) multisampled->CopyTo(*picture);
@@ -96,6 +95,10 @@ class Renderer::Pipeline {
     picture->Bind();
     Use(view);
     DrawLayered(list, view, false);
+  }
+
+  void NoteFrameTime(float seconds) {
+    if (inSoftware) smoothing.Note(seconds);
   }
 
   const FrameBuffer& Picture() const { return *picture; }
@@ -175,6 +178,8 @@ class Renderer::Pipeline {
     glBindBufferBase(GL_UNIFORM_BUFFER, Gl::kViewBinding, viewBuffer);
   }
 
+  bool inSoftware = DrawsInSoftware();
+  SmoothingBudget smoothing;
   DeviceMeshes meshes;
   DeviceTextures textures;
   ShadowMap shadows;
@@ -209,6 +214,10 @@ void Renderer::Present(Int2 corner) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   pipeline->Picture().CopyTo(0, corner);
+}
+
+void Renderer::NoteFrameTime(float seconds) {
+  pipeline->NoteFrameTime(seconds);
 }
 
 std::unique_ptr<Texture> Renderer::ReadBack() const {

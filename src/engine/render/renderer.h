@@ -25,6 +25,9 @@ class Renderer {
   /// Puts the picture in the window with its bottom left at `corner`, and black around it.
   void Present(Int2 corner);
 
+  /// How long a whole frame kept the host busy. A processor that can't keep up is spared the smooth edges.
+  void NoteFrameTime(float seconds);
+
   std::unique_ptr<Texture> ReadBack() const;
 
  private:
