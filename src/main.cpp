@@ -50,7 +50,8 @@ void Play(const Options& options) {
                                         .seed = std::random_device()(),
                                         .audioOutput = AudioOutput::Device},
                         .offline = options.offline,
-                        .opensLinks = true});
+                        .opensLinks = true,
+                        .sdkThread = true});
   Brokkel::App::Boot(options.game);
   Desktop::Host(window, phone).Run();
 }

@@ -146,7 +146,6 @@ class AdManager final : public Component {
   struct Workings;
 
   void OnCreate() override;
-  void OnFirstFrame() override;
   void OnUpdate() override;
   void OnPause(bool paused) override;
 

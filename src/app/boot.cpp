@@ -2,6 +2,8 @@
 
 #include "app/data/game_data.h"
 #include "app/screens/game_screen.h"
+#include "app/services/services_template.h"
+#include "app/splash/splash_scene.h"
 #include "app/world/world.h"
 #include "core/game_config.h"
 #include "engine/base/shared.h"
@@ -28,6 +30,8 @@ void Boot(const Options& options) {
 
 void RegisterResources() {
   RegisterGameData();
+  Resources::Add("Services", std::make_shared<Template>(ServicesTemplate()));
+  Scenes::Register(SplashScene());
   Scenes::Register(Template(GameConfig::MAIN_SCENE, BuildMainScene));
 }
 

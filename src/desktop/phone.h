@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "desktop/device/device_stand_in.h"
+#include "desktop/sdk/sdk_stand_ins.h"
 #include "engine/application.h"
 #include "engine/graphics/draw_list.h"
 
@@ -17,6 +18,10 @@ class Phone {
     Engine::Application::Settings application;
     bool offline = false;
     bool opensLinks = false;  ///< Otherwise they are only noted.
+    /// The SDKs call back on a thread of their own, as on a phone. Otherwise Step calls for them, which makes
+    /// a run repeatable.
+    bool sdkThread = false;
+    SdkScript sdkScript;
   };
 
   explicit Phone(Settings settings);
@@ -24,6 +29,7 @@ class Phone {
 
   Engine::Application& App() { return *application; }
   DeviceStandIn& Device() { return device; }
+  SdkStandIns& Sdks() { return sdks; }
 
   /// Moves the stand-ins on, and runs a frame of the game unless something covers it.
   void Step(float seconds);
@@ -40,7 +46,11 @@ class Phone {
   void DrawOverlay(Engine::DrawList& list) const;
 
  private:
+  void UpdatePause();
+
   DeviceStandIn device;
+  SdkStandIns sdks;
+  bool isInBackground = false;
   std::unique_ptr<Engine::Application> application;
 };
 

@@ -40,7 +40,7 @@ class MainAdNetwork {
   virtual void Load(AdFormat format, const std::string& unitId) = 0;
   virtual bool IsReady(AdFormat format, const std::string& unitId) const = 0;
 
-  /// For the banner and the rectangle. A view starts hidden and loads by itself.
+  /// For the banner and the rectangle. A view loads by itself, and is seen only after Show.
   virtual void CreateView(AdFormat format, const std::string& unitId, Place place) = 0;
   virtual void MoveView(AdFormat format, const std::string& unitId, Place place) = 0;
   virtual void HideView(AdFormat format, const std::string& unitId) = 0;

@@ -1,0 +1,87 @@
+#include "desktop/sdk/local_ad.h"
+
+#include <utility>
+
+namespace Desktop {
+namespace {
+
+/// What an impression pays, by format.
+constexpr std::array kMicros{8'000, 15'000, 200, 600, 5'000};
+
+}  // namespace
+
+void LocalAd::Load(const std::string& newUnitId) {
+  unitId = newUnitId;
+  context.dispatcher.Answer(context.script.Load(format), Weakly([](LocalAd& ad, bool filled) {
+                              if (!filled) return ad.Report(Kind::LoadFailed, "No fill");
+                              ad.isLoaded = true;
+                              ad.Report(Kind::Loaded);
+                              if (ad.IsView()) ad.RefreshView();
+                            }));
+}
+
+void LocalAd::Show() {
+  if (IsView()) {
+    isWanted = true;
+    RefreshView();
+  } else if (isLoaded.exchange(false)) {
+    context.dispatcher.Answer(context.script.Open(format), Weakly(&LocalAd::OpenCard));
+  } else {
+    Report(Kind::OpenFailed, "Nothing is loaded");
+  }
+}
+
+void LocalAd::OpenCard(bool canOpen) {
+  const AdStage::Card card{
+      .format = format,
+      .rewardSeconds = format == Platform::AdFormat::Rewarded ? context.script.rewardSeconds : 0,
+      .onClick = Weakly([](LocalAd& ad) { ad.Report(Kind::Clicked); }),
+      .onClose = Weakly([](LocalAd& ad, bool rewardEarned) {
+        if (rewardEarned) ad.Report(Kind::RewardEarned);
+        ad.Report(Kind::Closed);
+      })};
+  if (!canOpen || !context.stage.TryOpen(card)) return Report(Kind::OpenFailed, "It can't be shown");
+  Report(Kind::Opened);
+  ReportImpression();
+}
+
+void LocalAd::Hide() {
+  isWanted = false;
+  RefreshView();
+}
+
+void LocalAd::Unload() {
+  isLoaded = false;
+  Hide();
+}
+
+AdStage::View& LocalAd::GetView() {
+  if (!view) {
+    view = std::make_shared<AdStage::View>();
+    view->format = format;
+    view->onClick = Weakly([](LocalAd& ad) { ad.Report(Kind::Clicked); });
+    context.stage.Add(view);
+  }
+  return *view;
+}
+
+void LocalAd::RefreshView() {
+  const bool isSeen = isWanted && isLoaded;
+  if (std::exchange(GetView().isSeen, isSeen) != isSeen && isSeen) ReportImpression();
+}
+
+void LocalAd::ReportImpression() {
+  Report(Kind::Impression);
+  Report(Kind::Paid);
+}
+
+void LocalAd::Report(Kind kind, const std::string& error) {
+  const Platform::AdReport report{
+      kind, format, unitId, error, "local", kind == Kind::Paid ? kMicros.at(size_t(format)) : 0, "USD"};
+  context.dispatcher.Post(Weakly([report](const LocalAd& ad) {
+    // A copy, since the listener may replace itself.
+    if (const Platform::AdListener current = ad.listener) current(report);
+  }));
+}
+
+}  // namespace Desktop
