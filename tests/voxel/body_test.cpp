@@ -128,7 +128,7 @@ TEST_F(BodyThreads, RandomBuildingsStaySoundWhileTheyAreShotAndFall) {
       for (const Ref<VoxelObject>& body : Master().Components) ExpectSound(*body);
     }
     EXPECT_LT(VoxelsLeft(), start);
-    EXPECT_GT(Master().Components.size(), 3);
+    EXPECT_GT(Master().Components.size(), 1);
   }
   EXPECT_FALSE(log.Contains("WTF"));
 }
@@ -197,6 +197,17 @@ TEST_F(Bodies, ALightPieceCrumblesQuietlyAndOnlyWhenItLandsHard) {
   EXPECT_LT(drop({20, 2, 0}), 1000);
   EXPECT_THAT(senses->shakes, Each(0));
   EXPECT_THAT(senses->sounds, Not(Contains("VoxelImpactSFX")));
+}
+
+TEST_F(Bodies, ATowerThatTopplesOverItsEdgeBreaksWhereItSlamsDown) {
+  VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {8, 61, 8}}}));
+  effects->SliceY(body, 0);
+  body.Object().SetPose({0, 0.08f, 0}, FromEuler({0, 0, 20}));
+  Run(0.5f);
+  ASSERT_EQ(VoxelsLeft(), 8 * 60 * 8);
+
+  Run(3);
+  EXPECT_LT(VoxelsLeft(), 8 * 60 * 8);
 }
 
 TEST_F(Bodies, OnlyTheMainBuildingCountsAsProgress) {

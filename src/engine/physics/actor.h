@@ -47,6 +47,7 @@ struct Actor {
   float thickness = 0;              ///< Its smallest extent.
   btTransform lastPose;             ///< Before the latest step, as are these two.
   btVector3 lastVelocity{0, 0, 0};
+  btVector3 lastSpin{0, 0, 0};
   bool isShownAtRest = false;
 };
 

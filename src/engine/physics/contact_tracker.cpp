@@ -10,10 +10,18 @@ namespace Engine {
 namespace {
 
 constexpr float kTouchingGap = 0.02f;
+constexpr float kFreshBlowSpeed = 3;  ///< Units a second at which parties that already touch meet anew.
 constexpr size_t kMostPoints = 4;
 
 /// A copy of all that the handlers need, because they may change any body.
 struct Meeting {
+  /// `velocity` is that of the other party as `seenBy` sees it.
+  void Add(const Actor& seenBy, Vec3 point, Vec3 velocity) {
+    points.push_back(point);
+    if (glm::length(velocity) <= glm::length(relativeVelocity)) return;
+    relativeVelocity = seenBy.body == first ? velocity : -velocity;
+  }
+
   Ref<RigidBody> first;
   Ref<RigidBody> second;
   Vec3 relativeVelocity{0};  ///< Of the second.
@@ -22,6 +30,12 @@ struct Meeting {
 
 bool Touches(const btManifoldPoint& point) {
   return point.getDistance() < kTouchingGap;
+}
+
+/// Before the step.
+btVector3 VelocityAt(const Actor& actor, const btVector3& point) {
+  if (!actor.IsFalling()) return {0, 0, 0};
+  return actor.lastVelocity + actor.lastSpin.cross(point - actor.lastPose.getOrigin());
 }
 
 std::vector<Vec3> Thinned(const std::vector<Vec3>& points) {
@@ -38,7 +52,7 @@ void Tell(const Ref<RigidBody>& body, const Contact& contact) {
 
 }  // namespace
 
-void ContactTracker::Report(btDispatcher& dispatcher) {
+void ContactTracker::Report(btDispatcher& dispatcher, const std::function<void()>& beforeHandlers) {
   touching.swap(touchedBefore);
   touching.clear();
 
@@ -52,18 +66,20 @@ void ContactTracker::Report(btDispatcher& dispatcher) {
     const Pair pair = std::minmax(a.party, b.party);
 
     // Once begun, a contact lasts for as long as Bullet keeps any point of it.
-    if (std::ranges::binary_search(touchedBefore, pair)) {
-      touching.push_back(pair);
-    } else if (std::ranges::any_of(points, Touches)) {
-      touching.push_back(pair);
-      const Meeting begun{a.body, b.body, FromBullet(b.lastVelocity - a.lastVelocity)};
-      Meeting& meeting = meetings.try_emplace(pair, begun).first->second;
-      for (const btManifoldPoint& point : points) {
-        if (Touches(point)) meeting.points.push_back(FromBullet(point.getPositionWorldOnB()));
-      }
+    const bool lasts = std::ranges::binary_search(touchedBefore, pair);
+    if (lasts || std::ranges::any_of(points, Touches)) touching.push_back(pair);
+
+    for (const btManifoldPoint& point : points) {
+      if (!Touches(point)) continue;
+      const btVector3& place = point.getPositionWorldOnB();
+      const btVector3 velocity = VelocityAt(b, place) - VelocityAt(a, place);
+      if (lasts && velocity.dot(point.m_normalWorldOnB) < kFreshBlowSpeed) continue;
+      meetings.try_emplace(pair, Meeting{a.body, b.body})
+          .first->second.Add(a, FromBullet(place), FromBullet(velocity));
     }
   }
   std::ranges::sort(touching);
+  if (!meetings.empty()) beforeHandlers();
 
   for (const auto& [pair, meeting] : meetings) {
     const std::vector<Vec3> points = Thinned(meeting.points);

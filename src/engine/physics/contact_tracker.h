@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace Engine {
 /// Finds the parties that touch after a step and didn't after the last one, and tells their bodies.
 class ContactTracker {
  public:
-  void Report(btDispatcher& dispatcher);
+  void Report(btDispatcher& dispatcher, const std::function<void()>& beforeHandlers);
 
  private:
   using Pair = std::pair<int, int>;

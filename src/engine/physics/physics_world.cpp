@@ -26,6 +26,7 @@ void BeginStep(Actor& actor) {
   if (velocity.length2() > kTopSpeed * kTopSpeed) velocity *= kTopSpeed / velocity.length();
   actor.object.setLinearVelocity(velocity);
   actor.lastVelocity = velocity;
+  actor.lastSpin = actor.object.getAngularVelocity();
   actor.lastPose = actor.object.getWorldTransform();
 }
 
@@ -106,7 +107,8 @@ void PhysicsWorld::Step() {
       if (actor->object.isActive()) world.updateSingleAabb(&actor->object);
     }
   }
-  contacts.Report(dispatcher);
+  // Handlers take the points into their objects' spaces, so the objects must be where the points were found.
+  contacts.Report(dispatcher, [this] { PoseObjects(0); });
 }
 
 void PhysicsWorld::WakeAround(const Actor& actor) {

@@ -15,7 +15,7 @@ class RigidBody;
 struct Contact {
   Ref<RigidBody> otherBody;  ///< Empty for a collider that has none.
   std::vector<Vec3> points;  ///< In the world. A handful at most, spread over all that touches.
-  Vec3 relativeVelocity{0};  ///< Of the other party, before the two were parted. Units a second.
+  Vec3 relativeVelocity{0};  ///< Of the other party, at the fastest point, before the blow. Units a second.
 };
 
 /// Makes its object, with the colliders at and below it, one body. Unless it is kinematic it falls, with a
@@ -52,7 +52,8 @@ class RigidBody final : public Component {
   void WakeUp();
   bool IsSleeping() const;
 
-  /// Once for each party that it begins to touch. It comes after the step, so a handler may change any body.
+  /// Once for each party that it begins to touch, and again if another part of it then strikes that party, as
+  /// when it topples over an edge. It comes after the step, so a handler may change any body.
   Event<const Contact&> OnContactBegin;
 
  private:
