@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL.h>
 
@@ -47,20 +46,21 @@ SDL_Window* OpenWindow(const Window::Settings& settings) {
   return window;
 }
 
-/// With no display, SDL falls back on a driver that shows nothing.
-bool IsInvisibleFallback() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+/// Left to itself, SDL would fall back on a driver that shows nothing. Wayland's library prints a complaint
+/// of its own if it is tried outside a session. SDL_VIDEODRIVER still has the last word.
+const char* VisibleDrivers() {
+  return SDL_getenv("XDG_RUNTIME_DIR") != nullptr ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || IsInvisibleFallback()) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     throw std::runtime_error("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
   }
