@@ -97,10 +97,11 @@ TEST_F(Bodies, AKinematicBodyStandsUntilItIsReleasedAndAHandlerMayRemoveIt) {
 
 TEST_F(Bodies, FastSmallPiecesPassNeitherAThinRoofNorTheGround) {
   AddGround();
-  AddWall({{20, 5, -5}, {30, 5.2f, 5}});
+  // Wide, because a piece that lands on a corner skids a long way.
+  AddWall({{20, 5, -30}, {80, 5.2f, 30}});
   std::vector<Ref<RigidBody>> onTheRoof;
   for (float i = 0; i < 8; ++i) {
-    onTheRoof.emplace_back(AddPiece({21.5f + i, 8 + i * 0.13f, 0}, Vec3(0.2f)))->SetVelocity({0, -25, 0});
+    onTheRoof.emplace_back(AddPiece({46.5f + i, 8 + i * 0.13f, 0}, Vec3(0.2f)))->SetVelocity({0, -25, 0});
   }
   const auto heap = AddTumblingPieces(100);
   Run(4);
