@@ -23,7 +23,7 @@ class CameraController final : public Component {
   struct Settings {
     Vec2 heightRange{1, 40};           ///< Units above the pivot.
     Vec2 distanceRange{10, 150};       ///< Units. Nothing limits the distance yet.
-    Vec2 fieldOfViewRange{30, 52};     ///< Degrees.
+    Vec2 fieldOfViewRange{37, 54};     ///< Degrees.
     float rotateSpeed = 200;           ///< Degrees a second, for a swipe.
     float verticalSpeed = 30;          ///< Units a second, for a swipe.
     float zoomSpeed = 100;             ///< Degrees of field of view a second.

@@ -116,9 +116,13 @@ SceneObject* Game::Shown(std::string_view name) {
   return nullptr;
 }
 
+Vec2 Game::ScreenPointOf(const SceneObject& widget) {
+  return widget.FindInParents<Canvas>()->WorldCamera().WorldToScreen(widget.Position());
+}
+
 std::optional<Vec2> Game::Reach(const SceneObject* widget) {
   if (widget == nullptr) return std::nullopt;
-  const Vec2 point = widget->FindInParents<Canvas>()->WorldCamera().WorldToScreen(widget->Position());
+  const Vec2 point = ScreenPointOf(*widget);
   const auto hits = Pointer::Raycast(point);
   if (hits.empty() || IsCovered(point)) return std::nullopt;
   for (const SceneObject* hit = hits.front().Get(); hit != nullptr; hit = hit->Parent()) {

@@ -70,6 +70,7 @@ class Game {
 
   /// The widget of that name, if it is active.
   static SceneObject* Shown(std::string_view name);
+  static Vec2 ScreenPointOf(const SceneObject& widget);
   /// Where to tap a widget, unless something lies over it.
   std::optional<Vec2> Reach(const SceneObject* widget);
   /// Whether an advertisement or the consent form would get a touch there.

@@ -80,7 +80,7 @@ bool Player::FollowLesson() {
       continue;
     game.Run(kReadingSeconds);
     onSight.Raise(std::string("lesson_") + name);
-    if (const auto point = game.Reach(button)) game.Tap(*point, 0.5f);
+    game.Tap(Game::ScreenPointOf(*button), 0.5f);
     return true;
   }
   return false;
