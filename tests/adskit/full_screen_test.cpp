@@ -1,0 +1,237 @@
+#include "engine/timing/tasks.h"
+#include "tests/adskit/kit_test.h"
+
+namespace TellurinSDK::Ads::Runtime {
+namespace {
+
+using Parameter = Platform::Analytics::Parameter;
+using Interstitial = KitTest;
+using Rewarded = KitTest;
+using AppOpen = KitTest;
+using KitThread = KitTest;
+
+TEST_F(Interstitial, CoversTheGameAndReportsEachStepInOrder) {
+  BootAndSettle();
+  Ads().ShowInterstitial(Note("done"), Note("failed"), "PassLevel");
+  EXPECT_TRUE(Piece("Popup")->IsActive());
+  AwaitCard(AdFormat::Interstitial);
+  EXPECT_TRUE(phone->App().IsPaused());
+  Tap(AdStage::OfferButton());
+  EXPECT_THAT(calls, IsEmpty());
+  Tap(Vec2(20, 20));
+  Run(1);
+
+  EXPECT_THAT(calls, ElementsAre("done"));
+  EXPECT_FALSE(Piece("Popup")->IsActive());
+  EXPECT_FALSE(Stage().CardFormat()) << "coming back from one advertisement must not bring on another";
+  EXPECT_THAT(Events().Names(),
+              ElementsAre("inters_call_show", "inters_passed_capping_time", "inters_available",
+                          "inters_displayed", "ad_impression", "inters_click", "inters_completed",
+                          "inters_request", "inters_request_success"));
+  EXPECT_THAT(
+      Sdks().measurementEvents.Names(),
+      ElementsAre("af_inter_logicgame", "af_inter_successfullyloaded", "af_inter_displayed", "ad_revenue"));
+  EXPECT_THAT(Events().Named("inters_request").at(0).parameters,
+              ElementsAre(Parameter{"connection", "online"}, Parameter{"location", "PassLevel"},
+                          Parameter{"accumulated_count", "2"}, Parameter{"mediation", "applovin"}));
+  EXPECT_THAT(Events().Named("ad_impression").at(0).parameters,
+              ElementsAre(Parameter{"ad_platform", "Applovin"}, Parameter{"ad_source", "local"},
+                          Parameter{"ad_unit_name", "inter-unit"}, Parameter{"ad_format", "interstitial"},
+                          Parameter{"placement", "PassLevel"}, Parameter{"value", 0.008},
+                          Parameter{"currency", "USD"}));
+  const auto revenue = Sdks().measurementEvents.Named("ad_revenue").at(0);
+  EXPECT_EQ(revenue["mediator"], "3");
+  EXPECT_EQ(revenue["ad_placement"], "PassLevel");
+}
+
+TEST_F(Interstitial, IsHeldBackByTheLevelAndByTheCapping) {
+  BootAndSettle();
+  levels->id = 4;
+  Ads().ShowInterstitial({}, Note("level"), "BackToHome");
+  EXPECT_THAT(Events().Names(), IsEmpty());
+
+  Ads().ShowInterstitial({}, Note("first"), "PassLevel", false, true);
+  WatchAndClose(AdFormat::Interstitial);
+  levels->id = 5;
+  Run(20);
+  Events().Forget();
+  Ads().ShowInterstitial({}, Note("capping"), "PassLevel");
+  EXPECT_THAT(Events().Names(), ElementsAre("inters_call_show"));
+
+  // One that ignores the capping doesn't move it either.
+  Ads().ShowInterstitial({}, Note("uncapped"), "Resume ads", true);
+  WatchAndClose(AdFormat::Interstitial);
+  Run(9);
+  EXPECT_FALSE(Ads().CanShowInterAds());
+  Run(3);
+  EXPECT_TRUE(Ads().CanShowInterAds());
+  EXPECT_THAT(calls, ElementsAre("level", "capping"));
+}
+
+TEST_F(Interstitial, ARefusedRequestLeavesTheOneOnScreenAlone) {
+  BootAndSettle();
+  Ads().ShowInterstitial(Note("first done"), Note("first failed"), "PassLevel");
+  Ads().ShowInterstitial(Note("second done"), Note("second failed"), "BackToHome", true);
+  WatchAndClose(AdFormat::Interstitial);
+  EXPECT_THAT(calls, ElementsAre("second failed", "first done"));
+  EXPECT_EQ(Events().Named("ad_impression").at(0)["placement"], "PassLevel");
+}
+
+TEST_F(Interstitial, LetsTheGameGoOnWhenItFailsToOpen) {
+  BootAndSettle();
+  Script().Open(AdFormat::Interstitial).kind = Reply::kFail;
+  Ads().ShowInterstitial(Note("done"), Note("failed"), "PassLevel");
+  Run(1);
+  EXPECT_THAT(calls, ElementsAre("done"));
+  EXPECT_THAT(Events().Named("inters_show_failed"), SizeIs(1));
+  EXPECT_FALSE(Piece("Popup")->IsActive());
+  EXPECT_TRUE(Ads().IsInterstitialReady());
+}
+
+TEST_F(Interstitial, BacksOffWhileThereIsNoFillAndStartsOverAfterASuccess) {
+  settings.sdkScript.Load(AdFormat::Interstitial) = {Reply::kFail, 0};
+  Boot();
+  const auto untilNextRequest = [&] {
+    Events().Forget();
+    return Await([&] { return !Events().Named("inters_request").empty(); });
+  };
+  untilNextRequest();
+  EXPECT_EQ(Events().Named("inters_request").at(0)["location"], "FirstLoad");
+  Ads().ShowInterstitial({}, Note("failed"), "PassLevel");
+  EXPECT_THAT(calls, ElementsAre("failed"));
+  EXPECT_THAT(Events().Named("inters_show_notready"), SizeIs(1));
+  for (const float wait : {2, 4, 8, 16, 32, 32}) EXPECT_NEAR(untilNextRequest(), wait, 0.1f);
+
+  Script().Load(AdFormat::Interstitial).kind = Reply::kSucceed;
+  Await([] { return Ads().IsInterstitialReady(); });
+  Script().Load(AdFormat::Interstitial).kind = Reply::kFail;
+  Ads().ShowInterstitial({}, {}, "PassLevel");
+  WatchAndClose(AdFormat::Interstitial);
+  untilNextRequest();
+  EXPECT_NEAR(untilNextRequest(), 2, 0.1f);
+}
+
+TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
+  BootAndSettle();
+  Ads().ShowReward(Note("early"), Note("failed"), "EndLevelUI", "gold");
+  AwaitCard(AdFormat::Rewarded);
+  Tap(Vec2(20, 20));
+  ASSERT_TRUE(Stage().CardFormat()) << "a stray tap must not cost the reward";
+  Tap(AdStage::CloseButton());
+
+  Events().Forget();
+  Ads().ShowReward(Note("too soon"), Note("failed"), "EndLevelUI", "gold");
+  Run(2);
+  EXPECT_THAT(Events().Names(), IsEmpty());
+
+  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold");
+  WatchAndClose(AdFormat::Rewarded);
+  EXPECT_THAT(Events().Names(),
+              ElementsAre("rewarded_call_show", "rewarded_available", "rewarded_ad_displayed",
+                          "ad_impression", "rewarded_ad_completed"));
+  EXPECT_THAT(Events().Entries().back().parameters,
+              ElementsAre(Parameter{"connection", "online"}, Parameter{"location", "EndLevelUI"},
+                          Parameter{"accumulated_count", "1"}, Parameter{"mediation", "applovin"},
+                          Parameter{"reward", "gold"}));
+
+  Run(2);
+  Script().Open(AdFormat::Rewarded).kind = Reply::kFail;
+  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold");
+  Run(1);
+  EXPECT_THAT(calls, ElementsAre("paid", "failed"));
+}
+
+TEST_F(Rewarded, ShowsAToastWhenNoneIsLoaded) {
+  settings.sdkScript.Load(AdFormat::Rewarded).kind = Reply::kFail;
+  BootAndSettle();
+  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold");
+  ASSERT_NE(Piece("Toast"), nullptr);
+  EXPECT_EQ(Piece("Toast")->Get<Label>().Text(), "No Ads Available!");
+  EXPECT_NEAR(Await([] { return Piece("Toast") == nullptr; }), 1, 0.05f);
+  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_THAT(Events().Names(), ElementsAre("rewarded_call_show", "rewarded_show_notready"));
+}
+
+TEST_F(AppOpen, GreetsAReturningPlayerWithinItsCappingButNotAfterABannerClick) {
+  BootAndSettle();
+  Ads().ShowNormalBanner();
+  Step();
+  Tap(Stage().ViewRect(AdFormat::Banner).value());
+  LeaveAndReturn();
+  EXPECT_FALSE(Stage().CardFormat());
+
+  Run(2);
+  LeaveAndReturn();
+  WatchAndClose(AdFormat::AppOpen);
+  EXPECT_EQ(Events().Entries().back()["ad_platform"], "Admob");
+  EXPECT_THAT(Sdks().measurementEvents.Named("af_appopen_displayed"), SizeIs(1));
+
+  Run(25);
+  LeaveAndReturn();
+  EXPECT_FALSE(Stage().CardFormat());
+  Run(5);
+  LeaveAndReturn();
+  EXPECT_EQ(Stage().CardFormat(), AdFormat::AppOpen);
+}
+
+TEST_F(AppOpen, LoadsOnlyAfterTheSplashAndRetriesEveryFifteenSeconds) {
+  settings.sdkScript.Load(AdFormat::AppOpen) = {Reply::kFail, 0};
+  Boot();
+  const auto game = ServiceContainer::Global().Get<GameManager>();
+  game->SetEndWaitFirebaseRemote(false);
+  Run(3);
+  EXPECT_EQ(Sdks().secondNetwork.LoadCount(), 0);
+  game->SetEndWaitFirebaseRemote(true);
+  EXPECT_NEAR(Await([&] { return Sdks().secondNetwork.LoadCount() == 3; }), 30, 0.2f);
+  EXPECT_THAT(
+      TakeErrors(),
+      testing::AllOf(SizeIs(2), testing::Each("App open ad failed to load an ad with error : No fill")));
+}
+
+TEST_F(KitThread, RunsEveryFormatAndCallsTheGameOnTheMainThread) {
+  settings.sdkThread = true;
+  settings.sdkScript.rewardSeconds = 0.2f;
+  settings.sdkScript.remoteValues = {{"inter_ad_capping", "0"}, {"open_ad_on", "false"}};
+  Boot();
+  int done = 0;
+  const auto count = [&] { done += Tasks::IsMainThread() ? 1 : 100; };
+  // The main thread keeps touching what the callbacks use.
+  const auto busyUntil = [&](const std::function<bool()>& isReady) {
+    Await([&] {
+      Ads().ShowMrec(Vec2(540, 960));
+      Ads().ShowNormalBanner();
+      AdManager::AddAccumulatedCount("inters_request_success");
+      return isReady();
+    });
+  };
+
+  for (int round = 1; round <= 2; ++round) {
+    busyUntil([] { return FirebaseService::Instance()->IsFetchSuccess() && Ads().CanShowInterAds(); });
+    Ads().ShowInterstitial(count, {}, "PassLevel");
+    AwaitCard(AdFormat::Interstitial);
+    Ads().ShowInterstitial({}, {}, "BackToHome");
+    Ads().ShowReward({}, {}, "Refused", "gold");
+    Tap(AdStage::CloseButton());
+
+    busyUntil([] { return Ads().IsRewardReady() && Ads().CanShowFullScreenAd(); });
+    Ads().ShowReward(count, {}, "EndLevelUI", "gold");
+    Await([&] { return Stage().IsRewardEarned(); });
+    Tap(AdStage::CloseButton());
+    busyUntil([&] { return done >= round * 2 && Stage().ViewRect(AdFormat::Banner); });
+    Tap(Stage().ViewRect(AdFormat::Banner).value());
+    Await([&] { return int(Events().Named("bannerads_click").size()) == round; });
+  }
+  EXPECT_EQ(done, 4);
+  EXPECT_EQ(Events().Named("rewarded_ad_completed").at(1)["accumulated_count"], "2");
+}
+
+TEST_F(KitThread, CanBeShutDownAtAnyPointOfItsStart) {
+  settings.sdkThread = true;
+  for (int frames = 0; frames < 30; frames += 2) {
+    Boot();
+    for (int i = 0; i < frames; ++i) phone->Step(Testing::kFrame);
+  }
+}
+
+}  // namespace
+}  // namespace TellurinSDK::Ads::Runtime
