@@ -125,11 +125,11 @@ bool AdStage::Release(int64_t finger, Vec2 position) {
 }
 
 void AdStage::Paint(const Painter& painter) const {
+  if (card) return AdArt::PaintCard(painter, card->format, cardSeconds, card->rewardSeconds);
   for (const auto& view : SeenViews()) {
     (view->format == AdFormat::Mrec ? AdArt::PaintMrec : AdArt::PaintBanner)(painter, RectOf(*view));
   }
   if (IsAskingConsent()) AdArt::PaintConsentForm(painter);
-  if (card) AdArt::PaintCard(painter, card->format, cardSeconds, card->rewardSeconds);
 }
 
 }  // namespace Desktop

@@ -66,8 +66,11 @@ AdStage::View& LocalAd::GetView() {
 }
 
 void LocalAd::RefreshView() {
-  const bool isSeen = isWanted && isLoaded;
-  if (std::exchange(GetView().isSeen, isSeen) != isSeen && isSeen) ReportImpression();
+  GetView().isSeen = isWanted && isLoaded;
+  // Later, so that a view that is shown and hidden within one frame earns nothing.
+  context.dispatcher.Post(Weakly([](LocalAd& ad) {
+    if (!std::exchange(ad.wasSeen, ad.view->isSeen) && ad.wasSeen) ad.ReportImpression();
+  }));
 }
 
 void LocalAd::ReportImpression() {

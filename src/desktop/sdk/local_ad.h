@@ -59,6 +59,7 @@ class LocalAd : public std::enable_shared_from_this<LocalAd> {
   Platform::AdListener listener;
   std::atomic<bool> isLoaded = false;
   bool isWanted = false;
+  bool wasSeen = false;
   std::shared_ptr<AdStage::View> view;
 };
 
