@@ -144,7 +144,7 @@ Template FinaleTemplate() {
                              Sparks(1.2f, 24, 1.1f)};
   return {"Finale", [emitters](SceneObject& root) {
             SceneObject& centre = root.AddChild("Blast");
-            centre.SetLocalPosition({0, 0.3f, 0});
+            centre.SetLocalPosition({0, 0.45f, 0});
             for (const Emitter& emitter : emitters) centre.Add<ParticleSystem>(emitter);
             root.SetActive(false);
           }};

@@ -26,7 +26,7 @@ constexpr float kLeastClearance = 15;
 
 /// A map keeps its scenery low within this many of its own units.
 constexpr float kMapOrbit = 20;
-constexpr Vec2 kHazeRange{1.3f, 6};  ///< In camera distances.
+constexpr Vec2 kHazeRange{1.05f, 4};  ///< In camera distances.
 
 /// Returns the camera's distance from the building's middle.
 float Aim(VirtualCamera& camera, const Shot& shot, const Bounds& building) {

@@ -16,7 +16,7 @@ constexpr float kGunScale = 0.1f;
 constexpr float kRocketScale = 0.22f;
 
 constexpr float kRoundSpeed = 95;  ///< Units a second.
-constexpr float kRocketSpeed = 60;
+constexpr float kRocketSpeed = 75;
 
 /// The middle of a model's foremost face.
 Vec3 MuzzleOf(const Mesh& mesh) {

@@ -28,7 +28,7 @@ constexpr Bounds kGround{{-400, -10, -400}, {400, 0, 400}};
 constexpr float kBlendSeconds = 0.9f;
 constexpr float kFirstBearing = -28;  ///< Degrees round from the building's front.
 
-constexpr Vec3 kGunPlace{0.8f, 0.2f, 2.7f};
+constexpr Vec3 kGunPlace{0.79f, 0.19f, 3.2f};
 constexpr Vec3 kGunRestingAim{-17, -15, 0};
 
 constexpr float kGiftDepth = 12;

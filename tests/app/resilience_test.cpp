@@ -1,0 +1,71 @@
+#include "core/interfaces/level.h"
+#include "framework/game/game_manager.h"
+#include "tests/support/game/game_test.h"
+
+namespace Testing {
+namespace {
+
+using Resilience = GameTest;
+
+constexpr const char* kSaveKeys[] = {"SaveUserDataKey",
+                                     "open_game_count",
+                                     "MusicState_SaveKey",
+                                     "SoundState_SaveKey",
+                                     "VibrationState_SaveKey",
+                                     "LevelSaveKey",
+                                     "RankOfGun",
+                                     "LevelOfStat_Damage",
+                                     "LevelOfStat_FireRate",
+                                     "LevelOfStat_MagazineSize",
+                                     "LastSelectGun: ",
+                                     "GiftboxActive_1",
+                                     "Tutorial 1 Complete",
+                                     "IsRated",
+                                     "NeverRate",
+                                     "Rated disadvantage"};
+constexpr const char* kPreferenceKeys[] = {"inters_request_count", "inters_request_success_count",
+                                           "FTUE_finish_level1"};
+
+class WrongValue : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WrongValue, UnderEveryKeyStillLetsTheLevelBeWon) {
+  settings.beforeBoot = [] {
+    for (const char* key : kSaveKeys) SaveStore().SaveText(key, GetParam());
+    for (const char* key : kPreferenceKeys) Preferences().SaveText(key, GetParam());
+  };
+  Boot();
+  player->PlayUntil([] { return Game::State() == GameState::End; });
+  const Ref<IGameStateController> won = Game::InScene<IGameStateController>();
+  const int level = Game::Level();
+  player->PlayUntil([&] { return !won; });
+  EXPECT_GE(Game::Level(), level);
+  EXPECT_GE(Game::Global<GameManager>()->PlayerGold(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, WrongValue,
+                         testing::Values("{\"playerGold\": \"lots\"", "-2147483648", "2147483647", "true"));
+
+TEST_F(Resilience, ALevelIsWonWithEverySdkSilentOrFailing) {
+  for (const auto kind : {Desktop::Reply::kNever, Desktop::Reply::kFail}) {
+    settings.sdkScript.SetAll(kind);
+    BootAt(17);
+    player->WinLevel();
+    EXPECT_EQ(Game::Level(), 18);
+    game.reset();
+    EXPECT_EQ(TakeErrors().empty(), kind == Desktop::Reply::kNever) << "failures are logged, silence is not";
+  }
+}
+
+TEST_F(Resilience, TheSameSeedGivesTheSameRunInOneProcess) {
+  settings.dataFolder.clear();
+  const auto play = [&] {
+    Boot();
+    player->WinLevel();
+    return std::pair(game->Seconds(), Random::Value());
+  };
+  const auto first = play();
+  EXPECT_EQ(play(), first);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,128 @@
+#include "core/interfaces/supply.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "framework/game/game_manager.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/level/gift_box.h"
+#include "tests/support/game/game_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Runtime;
+using testing::ElementsAre;
+
+class Level : public GameTest {
+ protected:
+  static GiftBox& Box() { return *Camera::Main()->Object().FindInChildren<GiftBox>(); }
+  static int Gold() { return Game::Global<GameManager>()->PlayerGold(); }
+
+  /// Degrees a second that the camera turns about the building, over the next half second.
+  float OrbitSpeed() {
+    const auto yaw = [] { return ToEuler(Camera::Main()->Object().Rotation()).y; };
+    const float before = yaw();
+    game->Run(0.5f);
+    return std::remainder(yaw() - before, 360.0f) * 2;
+  }
+};
+
+TEST_F(Level, IsPlayedFromItsFirstScreenToItsEndAndReportsItOnce) {
+  BootAt(3);
+  std::vector<GameState> states;
+  const Tracked listener;
+  Game::InScene<IGameStateController>()->OnStateChange().Subscribe(listener,
+                                                                   [&](GameState s) { states.push_back(s); });
+  StartPlaying();
+  const double began = game->Seconds();
+  player->PlayUntil([] { return Game::State() == GameState::End; });
+  const double played = game->Seconds() - began;
+  game->Run(0.5f);
+
+  EXPECT_THAT(states, ElementsAre(GameState::SetupCamera, GameState::Playing, GameState::End));
+  ASSERT_EQ(Events("level_start").size(), 1u);
+  ASSERT_EQ(Events("level_end").size(), 1u);
+  EXPECT_EQ(Events("level_end")[0]["level"], "3");
+  EXPECT_NEAR(std::stod(Events("level_end")[0]["playtime"]), played, 4);
+
+  const double rocket = std::stod(Events("gun_like_rocket").at(0)["time"]);
+  const double machineGun = std::stod(Events("gun_like_machinegun").at(0)["time"]);
+  EXPECT_GT(std::min(rocket, machineGun), 1);
+  EXPECT_NEAR(rocket + machineGun, played, 4);
+}
+
+TEST_F(Level, TheCameraOrbitsTurnsWithItsButtonsAndZoomsWithinItsRange) {
+  BootAt(4);
+  const CameraController::Settings tuning;
+  EXPECT_NEAR(OrbitSpeed(), 0, 1e-3f);
+  StartPlaying();
+  game->Run(0.2f);
+  EXPECT_NEAR(OrbitSpeed(), -tuning.autoRotateSpeed, 0.1f);
+
+  const Vec2 left = *game->Reach(Game::Shown("RotateLeft"));
+  game->GetPhone().Press(0, left);
+  game->Run(3);
+  EXPECT_NEAR(OrbitSpeed(), tuning.holdRotateSpeed, 1);
+  game->GetPhone().Release(0, left);
+  game->Run(3);
+  EXPECT_NEAR(OrbitSpeed(), tuning.autoRotateSpeed, 1) << "it keeps the direction";
+
+  for (const auto& [pixels, limit] :
+       {std::pair(100.0f, tuning.fieldOfViewRange.x), {-100.0f, tuning.fieldOfViewRange.y}}) {
+    game->Pinch(Screen::Size() / 2.0f, pixels, 0.6f);
+    EXPECT_EQ(Camera::Main()->GetSettings().fieldOfView, limit);
+  }
+}
+
+TEST_F(Level, AShakeSoonAfterAnotherIsDropped) {
+  BootAt(4);
+  const Vec3 steady = Camera::Main()->Object().Forward();
+  const auto shakesAfter = [&](float seconds) {
+    Game::InScene<ICameraShaker>()->DoShake(0);
+    game->Run(seconds);
+    Game::InScene<ICameraShaker>()->DoShake(2);
+    game->Step();
+    const bool shakes = glm::distance(Camera::Main()->Object().Forward(), steady) > 1e-4f;
+    game->Run(1);
+    return shakes;
+  };
+  EXPECT_FALSE(shakesAfter(0.1f));
+  EXPECT_TRUE(shakesAfter(0.2f));
+}
+
+TEST_F(Level, TheGiftBoxPaysTheRewardOnceAndDoesNotComeBack) {
+  BootAt(5);
+  StartPlaying();
+  const int gold = Gold();
+  const int reward = Game::Global<ILevelSupplier>()->GetLevelSO()->reward;
+  player->PlayUntil([] { return Box().GetState() == GiftBox::State::Disable; });
+  Box().Explosion();
+  EXPECT_EQ(Gold(), gold + reward);
+  ASSERT_EQ(Events("Gift_ingame").size(), 1u);
+  EXPECT_EQ(Events("Gift_ingame")[0]["income"], std::to_string(reward));
+
+  BootAt(5);
+  player->PlayUntil([] { return Game::State() == GameState::End; });
+  EXPECT_EQ(Box().GetState(), GiftBox::State::Prepare);
+}
+
+TEST_F(Level, TheGiftBoxObeysItsRemoteSwitch) {
+  settings.sdkScript.remoteValues["gift_reward_on"] = "false";
+  BootAt(5);
+  player->PlayUntil([] { return Game::State() == GameState::End; });
+  EXPECT_EQ(Box().GetState(), GiftBox::State::Prepare);
+  EXPECT_FALSE(SaveStore().Has("GiftboxActive_5"));
+}
+
+TEST_F(Level, APlayTimeMilestoneIsReportedOnceAnInstallation) {
+  BootAt(4);
+  for (int round = 0; round < 2; ++round) {
+    Game::Global<GameManager>()->SetPlayTime(178);
+    game->Run(3);
+    EXPECT_EQ(Game::Global<GameManager>()->PlayTime(), 181);
+    EXPECT_EQ(Events("FTUE_user_playtime_3m").size(), 1u);
+  }
+  EXPECT_TRUE(Events("FTUE_user_playtime_1m").empty());
+}
+
+}  // namespace
+}  // namespace Testing
