@@ -35,6 +35,14 @@ block()
   stage_asset(${BODY_FONT} fonts/body.otf)
   stage_asset(${TITLE_FONT} fonts/title.otf)
 
+  # The screens fetch their pictures when they first need them. With this list the game can check them all at
+  # its start.
+  list(FILTER names INCLUDE REGEX "\\.svg$")
+  list(TRANSFORM names REPLACE "^(.*)\\.svg$" "  \"\\1.png\"")
+  list(JOIN names ",\n" pictures)
+  file(CONFIGURE OUTPUT pictures.json CONTENT "[\n${pictures}\n]\n")
+  stage_asset(${CMAKE_CURRENT_BINARY_DIR}/pictures.json pictures.json)
+
   add_custom_target(staged_assets DEPENDS ${staged})
   add_dependencies(assets staged_assets)
 endblock()

@@ -58,6 +58,15 @@ void WinLevels(int count, Player& player, const LevelLog& log) {
   }
 }
 
+/// The kit reports an advertisement that fails as an error, and the monkey makes them fail.
+std::vector<std::string> UnexpectedErrors(const Options& options, const Log::Capture& log) {
+  std::vector<std::string> errors = log.Lines(Log::Level::Error);
+  if (options.monkeySeconds > 0)
+    std::erase_if(errors,
+                  [](const std::string& error) { return error.starts_with("App open ad failed to"); });
+  return errors;
+}
+
 void Play(const Options& options, const Log::Capture& errors) {
   std::optional<Photographer> photographer;
   if (!options.shots.empty()) photographer.emplace(options.game, options.shots);
@@ -73,7 +82,7 @@ void Play(const Options& options, const Log::Capture& errors) {
     WinLevels(std::max(options.levels, 1), player, log);
     Monkey::CheckProgressIsSound(firstLevel);
   });
-  if (!options.report.empty()) WriteFile(options.report, log.ToJson(errors.Lines(Log::Level::Error)));
+  if (!options.report.empty()) WriteFile(options.report, log.ToJson(UnexpectedErrors(options, errors)));
 }
 
 }  // namespace
@@ -86,6 +95,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   const Log::Capture errors(Log::Level::Error);
+  Log::SetTerminalLevel(Log::Level::Silent);
   Log::Guard("Playthrough", [&] { Play(options, errors); });
-  return errors.Lines(Log::Level::Error).empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+
+  const std::vector<std::string> unexpected = UnexpectedErrors(options, errors);
+  for (const std::string& error : unexpected)
+    fmt::print(stderr, "error (seed {}): {}\n", options.game.seed, error);
+  return unexpected.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,11 +4,13 @@
 #include "app/game_manager_template.h"
 #include "app/service_global_setting_so.h"
 #include "app/world/templates.h"
+#include "app/world/voxel_model.h"
 #include "core/data/app_settings.h"
 #include "core/data/sound_data_so.h"
 #include "core/game_config.h"
 #include "engine/jobs/jobs.h"
 #include "engine/resources/resources.h"
+#include "engine/widgets/text/font.h"
 #include "framework/audio/music_handler.h"
 #include "voxel/debris/voxel_fragment_particle_system.h"
 
@@ -58,10 +60,19 @@ std::shared_ptr<ServiceSettingSO> ReadCompositionRoot(const std::string& name) {
   return root;
 }
 
+constexpr float kMicrosecondsForAnAsset = 2000;
+
+void LoadPicturesAndFonts() {
+  const std::vector<DataNode> pictures = OpenAsset("pictures").Items();
+  Jobs::ParallelFor(pictures.size(), kMicrosecondsForAnAsset,
+                    [&](size_t i) { LoadTexture(pictures[i].Text()); });
+  Font::Of(Typeface::Body);
+  Font::Of(Typeface::Title);
+}
+
 template <class Asset, class Setting>
 void LoadNumbered(const Setting& setting, int count) {
-  constexpr float kMicrosecondsEach = 5000;
-  Jobs::ParallelFor(count, kMicrosecondsEach,
+  Jobs::ParallelFor(count, kMicrosecondsForAnAsset,
                     [&](size_t i) { Resources::Load<Asset>(setting.PathOf(int(i) + 1)); });
 }
 
@@ -80,6 +91,8 @@ void RegisterGameData() {
 
 void CheckGameData() {
   AppSettings::Get();
+  LoadPicturesAndFonts();
+  VoxelModel::Load(kGiftBoxModel);
   SoundDataSO::Instance();
   const auto& root = dynamic_cast<ServiceGlobalSettingSO&>(
       *Resources::Load<ServiceSettingSO>(ServiceSettingSO::kGlobalName));

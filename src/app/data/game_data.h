@@ -8,7 +8,7 @@ namespace Brokkel::App {
 /// "levels/LevelSO 1.json".
 void RegisterGameData();
 
-/// Loads every data asset, so that a bad one is a DataError now rather than a broken level later.
+/// Loads every asset, so that a bad one is a DataError now rather than a broken level later.
 void CheckGameData();
 
 }  // namespace Brokkel::App

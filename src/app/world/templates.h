@@ -10,6 +10,8 @@
 // on the loading thread. File names are under the asset folder.
 namespace Brokkel::App {
 
+inline constexpr const char* kGiftBoxModel = "models/gift_box.vox";
+
 Template BuildingTemplate(const std::string& voxFile);
 Template MapTemplate(const DataNode& scenery);
 Template GunTemplate(const std::string& voxFile);

@@ -2,6 +2,7 @@
 
 #include "app/world/effects.h"
 #include "app/world/framing.h"
+#include "app/world/templates.h"
 #include "app/world/view_anchor.h"
 #include "app/world/voxel_model.h"
 #include "core/game_config.h"
@@ -88,7 +89,7 @@ void AddGiftBox(SceneObject& camera) {
                                                     .size = Vec2(kGiftHeight * 1.9f)});
 
   SceneObject& present = visual.AddChild("Present");
-  const auto model = VoxelModel::Load("models/gift_box.vox");
+  const auto model = VoxelModel::Load(kGiftBoxModel);
   model->AddCentred(present, kGiftHeight / model->mesh->GetBounds().Size().y);
 
   auto& animator = visual.Add<Animator>();

@@ -1,21 +1,43 @@
 #include "engine/audio/mixer.h"
 
 #include <array>
-#include <cstdlib>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 
 namespace Engine {
+namespace {
+
+/// Shuts the terminal for a moment: every sound system that OpenAL tries in vain complains there at length.
+class Hush {
+ public:
+  Hush() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~Hush() {
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+  }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+
+ private:
+  int terminal = dup(STDERR_FILENO);
+};
+
+}  // namespace
 
 struct Mixer::Output {
   explicit Output(AudioOutput kind) : kind(kind) {
-    // OpenAL would otherwise print a line of its own for every back end that it tries.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    const Hush hush;
     const bool toMemory = kind == AudioOutput::Memory;
     constexpr std::array<ALCint, 7> kMemoryFormat{ALC_FORMAT_CHANNELS_SOFT,
                                                   ALC_MONO_SOFT,
