@@ -20,6 +20,11 @@ constexpr float kHorizon = 160;
 constexpr float kCloudDistance = 110;
 constexpr int kCloudCount = 14;
 
+// The sun stands behind the first half of the camera's orbit, and the fill keeps the other half bright.
+constexpr Vec3 kSunDirection{-0.56f, -0.74f, 0.36f};
+constexpr Color kSun{0.4f, 0.35f, 0.24f};
+constexpr Color kFill{0.79f, 0.81f, 0.89f};
+
 /// The colour of the ground at the model's corner, as a point of its palette.
 Vec2 RimColor(const MeshData& mesh) {
   size_t corner = 0;
@@ -79,7 +84,11 @@ Template MapTemplate(const DataNode& scenery) {
   const auto plains = std::make_shared<const Mesh>(Plains(*model));
   const auto material = std::make_shared<const Material>(
       Material{.mainTexture = baked->material->mainTexture, .castsShadow = false});
-  const Environment::Settings air{.zenith = scenery["sky"].HexColor(), .haze = scenery["haze"].HexColor()};
+  const Environment::Settings air{.zenith = scenery["sky"].HexColor(),
+                                  .haze = scenery["haze"].HexColor(),
+                                  .sunDirection = kSunDirection,
+                                  .sun = kSun,
+                                  .fill = kFill};
   const auto cloud = LoadTexture("effects/cloud.png");
 
   return {"Map", [=](SceneObject& root) {
