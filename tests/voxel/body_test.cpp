@@ -210,6 +210,41 @@ TEST_F(Bodies, ATowerThatTopplesOverItsEdgeBreaksWhereItSlamsDown) {
   EXPECT_LT(VoxelsLeft(), 8 * 60 * 8);
 }
 
+TEST_F(Bodies, AnImpactMayDeactivateTheBodiesThatCollide) {
+  VoxelObject& body =
+      Build(ModelOf({{{0, 0, 0}, {30, 4, 10}}, {{0, 14, 0}, {10, 5, 10}}, {{20, 14, 0}, {10, 5, 10}}}));
+  body.IsDirt = true;
+  Rebuild();
+  manager->OnUpdatePercentDestroy.Subscribe(body, [&](float) { manager->DisableMainObj(); });
+
+  ASSERT_TRUE(RunUntil([&] { return !body.Object().IsActive(); }, 2));
+  const int left = VoxelsLeft();
+  Run(0.5f);
+  EXPECT_EQ(VoxelsLeft(), left);
+  EXPECT_EQ(Master().CurrentSize, left);
+}
+
+TEST_F(Bodies, OneWithBuriedAndOneSidedChunksFallsOntoTheGround) {
+  VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {64, 48, 64}}}));
+  effects->SliceY(body, 0);
+  Run(1);
+  EXPECT_NEAR(body.Object().Position().y, -0.2f, 0.1f);
+}
+
+TEST_F(Bodies, AddedCellsShowAfterARebuildAndDisposalEmptiesTheMeshes) {
+  VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {1, 16, 1}}}));
+  body.AddCell({0, 16, 0}, {0.5f, 0.5f}, Voxel::kSolid);
+  body.AddCell({-1, 16, 0}, {0.5f, 0.5f}, Voxel::kSolid);
+  body.IsDirt = true;
+  Rebuild();
+  EXPECT_EQ(body.Chunks().SolidCount(), 18);
+  EXPECT_EQ(body.Chunks().Count(), 3);
+  ExpectSound(body);
+
+  body.Dispose();
+  EXPECT_TRUE(body.Object().Child(0).Child(0).Get<MeshRenderer>().GetMesh()->IsEmpty());
+}
+
 TEST_F(Bodies, OnlyTheMainBuildingCountsAsProgress) {
   VoxelObject& other = Build(ModelOf({{{0, 0, 0}, {4, 4, 4}}}), {30, 0, 0});
   VoxelObject& main = Build(ModelOf({{{0, 0, 0}, {10, 10, 10}}}));

@@ -96,6 +96,13 @@ TEST(Components, AreWhatAPlainFloodFillFinds) {
   }
 }
 
+TEST(Components, ListTheirCellsBreadthFirst) {
+  const std::vector<Int3> cells{{5, 0, 0}, {5, 1, 0}, {6, 0, 0}, {5, 0, 1}, {4, 1, 0}, {7, 0, 0}};
+  ChunkMap chunks;
+  for (const Int3 cell : cells) Put(chunks, cell);
+  EXPECT_EQ(FindConnectedComponentsJob{*chunks.All()[0]}.Execute().at(0).Voxels(), cells);
+}
+
 TEST(Components, KnowTheirIdsAndTheFacesTheyReach) {
   ChunkMap chunks;
   Put(chunks, {15, 0, 14});

@@ -7,12 +7,19 @@
 
 #include "core/game_config.h"
 #include "engine/jobs/jobs.h"
-#include "voxel/meshing/chunk_mesh_construct_job.h"
 
 namespace VOX {
 namespace {
 
 constexpr float kRebuildMicroseconds = 30;  ///< For a chunk's mesh and collider.
+
+/// Makes one of several meshes ready for the physics, on any thread.
+struct BakeMeshPhysicsJob {
+  std::span<const Mesh* const> meshes;
+  bool isDynamic;  ///< A falling body needs convex shapes.
+
+  CollisionData Execute(size_t index) const { return BakeMesh(meshes[index]->Data(), isDynamic); }
+};
 
 }  // namespace
 
@@ -37,13 +44,26 @@ void ChunkObjects::Remove(const Chunk& chunk) {
   entries.erase(&chunk);
 }
 
+void ChunkObjects::ClearMeshes() {
+  for (const auto& [chunk, entry] : entries) entry.mesh->Apply({});
+}
+
 void ChunkObjects::Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex) {
+  std::vector<JobHandle> meshJobs(chunks.size());
+  std::vector<const Mesh*> meshes(chunks.size());
+  for (size_t i = 0; i < chunks.size(); ++i) {
+    Mesh& mesh = *entries.at(chunks[i]).mesh;
+    meshes[i] = &mesh;
+    if (std::exchange(chunks[i]->isMeshStale, false))
+      meshJobs[i] = chunks[i]->ScheduleChunkMeshConstructJob(colors, mesh);
+  }
+
+  // One batch for both steps: the workers wake once, and bake a mesh while it is still in their cache.
+  const BakeMeshPhysicsJob bake{meshes, convex};
   std::vector<CollisionData> shapes(chunks.size());
   Jobs::ParallelFor(chunks.size(), kRebuildMicroseconds, [&](size_t i) {
-    Mesh& mesh = *std::as_const(entries).at(chunks[i]).mesh;
-    if (std::exchange(chunks[i]->isMeshStale, false))
-      mesh.Apply(ChunkMeshConstructJob{*chunks[i], colors}.Execute());
-    shapes[i] = BakeMesh(mesh.Data(), convex);
+    if (meshJobs[i]) meshJobs[i]();
+    shapes[i] = bake.Execute(i);
   });
 
   for (size_t i = 0; i < chunks.size(); ++i) {

@@ -25,6 +25,9 @@ class ChunkObjects {
   /// Nothing meets or sees its objects from now on, and they go at the end of the frame.
   void Remove(const Chunk& chunk);
 
+  /// Leaves every renderer with an empty mesh.
+  void ClearMeshes();
+
   /// Meshes those of the chunks that are stale and bakes the colliders of all of them, on the workers.
   void Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex);
 

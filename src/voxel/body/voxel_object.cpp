@@ -36,15 +36,14 @@ void VoxelObject::InitFromBakedChunk(int id) {
   chunkObjects = std::make_unique<ChunkObjects>(Object(), parts.material);
   std::vector<Chunk*> added;
   for (const Ref<BakedChunk>& baked : parts.bakedChunkData) {
-    added.push_back(&chunks.Add(baked->Data().Cell, true));
-    chunkObjects->AddChunkFromBake(*added.back(), baked->Object());
+    added.push_back(&AddChunkFromBake(*baked));
     voxelStartSize += int(baked->Data().VoxelCellByte3s.size());
   }
   Jobs::ParallelFor(added.size(), kUnpackMicroseconds,
                     [&](size_t i) { parts.bakedChunkData[i]->Data().WriteTo(added[i]->VoxelData); });
 
   SetMasterId(id);
-  BuildMeshes(true);
+  BuildMeshNonLazy();
   BuildChunkConnectedComponents(false);
 }
 
@@ -55,7 +54,7 @@ void VoxelObject::InitCustom(std::span<const Int3> cells, std::span<const Vec2> 
 
 void VoxelObject::InitFromPiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic) {
   voxelStartSize = piece.voxelCount;
-  isDynamic = dynamic;
+  UpdateDynamicState(dynamic);
   chunks = std::move(piece.chunks);
   Object().SetPose(lastParentTr.TransformPoint(ChunkUtil::GetCorner(piece.origin)), lastParentTr.Rotation());
 
@@ -63,14 +62,18 @@ void VoxelObject::InitFromPiece(Piece piece, const SceneObject& lastParentTr, in
   for (const auto& chunk : chunks.All()) chunkObjects->AddChunkVisual(*chunk);
 
   SetMasterId(id);
-  BuildMeshes(true);
+  BuildMeshNonLazy();
   BuildChunkConnectedComponents(false);
   isInit = true;
 }
 
 void VoxelObject::Dispose() {
   if (!std::exchange(isInit, false)) return;
-  if (!chunkObjects) Log::Error("WTF {}", Object().Name());
+  if (!chunkObjects) {
+    Log::Error("WTF {}", Object().Name());
+    return;
+  }
+  chunkObjects->ClearMeshes();
   chunkObjects.reset();
   chunks = {};
   IsDirt = false;
@@ -79,6 +82,32 @@ void VoxelObject::Dispose() {
 void VoxelObject::SetMasterId(int id) {
   masterId = id;
   Manager().Register(*this);
+}
+
+void VoxelObject::AddCell(Int3 localCell, Vec2 uv, uint8_t type) {
+  using namespace ChunkUtil;
+  Chunk* chunk = chunks.Find(GetChunkCell(localCell));
+  if (chunk == nullptr) chunk = &AddChunk(GetChunkCell(localCell));
+  chunk->VoxelData.Set(ToFlatIndex(GetLocalCell(localCell)), {type, uv});
+
+  // The sides that it hides or uncovers may belong to the next chunk.
+  chunk->IsDirty = chunk->isMeshStale = true;
+  for (const Int3 step : kFaceDirections.values) {
+    if (Chunk* other = chunks.Find(GetChunkCell(localCell + step)))
+      other->IsDirty = other->isMeshStale = true;
+  }
+}
+
+Chunk& VoxelObject::AddChunkFromBake(BakedChunk& baked) {
+  Chunk& chunk = chunks.Add(baked.Data().Cell, true);
+  chunkObjects->AddChunkFromBake(chunk, baked.Object());
+  return chunk;
+}
+
+Chunk& VoxelObject::AddChunk(Int3 cell) {
+  Chunk& chunk = chunks.Add(cell);
+  chunkObjects->AddChunkVisual(chunk);
+  return chunk;
 }
 
 void VoxelObject::RemoveChunk(Int3 cell) {

@@ -42,6 +42,10 @@ class VoxelObject final : public Component {
   void InitCustom(std::span<const Int3> cells, std::span<const Vec2> uvs, const SceneObject& lastParentTr,
                   int id, bool dynamic);
 
+  /// Writes one voxel of a built body, in a new chunk if need be. It shows after the next rebuild, which
+  /// IsDirt asks for.
+  void AddCell(Int3 localCell, Vec2 uv, uint8_t type);
+
   /// Gives up the voxels and meshes.
   void Dispose();
 
@@ -61,8 +65,9 @@ class VoxelObject final : public Component {
 
   void WakeUpRigidbody() { Body().WakeUp(); }
 
-  /// Finds the components of every chunk anew, or of the dirty ones.
-  void BuildChunkConnectedComponents(bool dirtyOnly);
+  /// Finds the components of every chunk anew, or of the dirty ones. Returns whether a new one is
+  /// welded, which none is before IsGrounded has looked at it.
+  bool BuildChunkConnectedComponents(bool dirtyOnly);
   /// Whether any component reaches row 0. Refreshes their welded flags.
   bool IsGrounded();
   /// Keeps one group of components, and makes a body of each of the others.
@@ -84,7 +89,12 @@ class VoxelObject final : public Component {
 
   void InitFromBakedChunk(int id);
   void InitFromPiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic);
+  Chunk& AddChunkFromBake(BakedChunk& baked);
+  Chunk& AddChunk(Int3 cell);
   void RemoveChunk(Int3 cell);
+  void UpdateDynamicState(bool dynamic) { isDynamic = dynamic; }
+  /// The first build: a mesh and a collider for every chunk.
+  void BuildMeshNonLazy() { BuildMeshes(true); }
   /// Gives the chunks whose meshes are stale new ones, and new colliders. `everyCollider` renews the others
   /// too.
   void BuildMeshes(bool everyCollider);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/game_config.h"
@@ -34,7 +35,7 @@ void VoxelObject::UpdateDirtyChunk() {
   BuildChunkConnectedComponents(true);
 
   const bool lostGround = !isDynamic && !IsGrounded();
-  isDynamic |= lostGround;
+  if (lostGround) UpdateDynamicState(true);
   CheckForDetachComponent();
 
   BuildMeshes(lostGround);
@@ -49,10 +50,13 @@ void VoxelObject::CheckAndRemoveEmptyChunk() {
   for (const Chunk* chunk : chunks.Where(isEmptied)) RemoveChunk(chunk->Cell);
 }
 
-void VoxelObject::BuildChunkConnectedComponents(bool dirtyOnly) {
+bool VoxelObject::BuildChunkConnectedComponents(bool dirtyOnly) {
   const auto wanted = chunks.Where([&](const Chunk& chunk) { return !dirtyOnly || chunk.IsDirty; });
   Jobs::ParallelFor(wanted.size(), kFloodFillMicroseconds, [&](size_t i) {
     wanted[i]->ChunkComponents = FindConnectedComponentsJob{*wanted[i]}.Execute();
+  });
+  return std::ranges::any_of(wanted, [](const Chunk* chunk) {
+    return std::ranges::any_of(chunk->ChunkComponents, &ChunkComponent::IsWelded);
   });
 }
 
@@ -75,6 +79,7 @@ void VoxelObject::CheckForDetachComponent() {
 bool VoxelObject::Detach(const ComponentGroup& group) {
   std::optional<Piece> piece = TakePiece(group);
   if (!piece) return false;
+  if (piece->voxelCount == 0) Log::Info("WTF");
 
   VoxelObject& part = SceneObject::Create(Object().Name() + "_Part").Add<VoxelObject>();
   part.SetMaterial(parts.material);

@@ -20,7 +20,7 @@ struct RaycastVoxelJob {
   VoxelRaycastResult Execute() const {
     for (int step = 0; step < kSteps; ++step) {
       const Vec3 sample = Point / ChunkConfig::VoxelScale + Direction * float(step);
-      if (chunks.At(glm::floor(sample)).Type == Voxel::kSolid)
+      if (chunks.TryGetBlock(glm::floor(sample)) == Voxel::kSolid)
         return {true, sample * ChunkConfig::VoxelScale};
     }
     return {};

@@ -1,5 +1,6 @@
 #include "voxel/meshing/voxel_chunk_mesh_builder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace VOX {
@@ -53,6 +54,17 @@ void VoxelChunkMeshBuilder::AppendFace(const std::array<Vec3, 4>& corners, Vec2 
   uint32_t* indices = &mesh.indices[faceCount++ * kQuadIndices.size()];
 #pragma GCC unroll 6
   for (const uint32_t corner : kQuadIndices) *indices++ = first + corner;
+}
+
+void VoxelChunkMeshBuilder::AppendFace(const std::array<Vec3, 4>& corners,
+                                       const std::array<Vec2, 4>& texcoords,
+                                       const std::array<Vec3, 4>& normals,
+                                       const std::array<Vec4, 4>& tangents) {
+  const uint32_t first = faceCount * 4;
+  AppendFace(corners, texcoords[0], normals[0], tangents[0]);
+  std::ranges::copy(texcoords, &mesh.texcoords[first]);
+  std::ranges::copy(normals, &mesh.normals[first]);
+  std::ranges::copy(tangents, &mesh.tangents[first]);
 }
 
 MeshData VoxelChunkMeshBuilder::ApplyMeshData() {

@@ -35,6 +35,9 @@ class VoxelChunkMeshBuilder {
 
   /// Four corners, clockwise as seen from outside.
   void AppendFace(const std::array<Vec3, 4>& corners, Vec2 uv, Vec3 normal, Vec4 tangent);
+  /// For a quad whose corners differ in more than their places.
+  void AppendFace(const std::array<Vec3, 4>& corners, const std::array<Vec2, 4>& texcoords,
+                  const std::array<Vec3, 4>& normals, const std::array<Vec4, 4>& tangents);
 
   /// Hands the mesh over and starts anew.
   MeshData ApplyMeshData();

@@ -1,5 +1,9 @@
 #include "voxel/model/chunk.h"
 
+#include <utility>
+
+#include "voxel/meshing/chunk_mesh_construct_job.h"
+
 namespace VOX {
 
 void Chunk::Remove(Run run) {
@@ -25,6 +29,18 @@ void Chunk::SetDirtyWithNeighbours() {
   for (Chunk* other : neighbours.values) {
     if (other != nullptr) other->IsDirty = true;
   }
+}
+
+void Chunk::RunChunkMeshConstructJob(const ColorSource& texture, Mesh& mesh, float voxelScale) const {
+  mesh.Apply(ChunkMeshConstructJob{*this, texture, voxelScale}.Execute());
+}
+
+JobHandle Chunk::ScheduleChunkMeshConstructJob(const ColorSource& texture, Mesh& mesh, float voxelScale,
+                                               JobHandle dependency) const {
+  return [this, texture, &mesh, voxelScale, dependency = std::move(dependency)] {
+    if (dependency) dependency();
+    RunChunkMeshConstructJob(texture, mesh, voxelScale);
+  };
 }
 
 }  // namespace VOX

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "voxel/model/chunk_component.h"
 #include "voxel/model/face.h"
 #include "voxel/model/voxel_store.h"
 
+namespace Engine {
+class Mesh;
+}
+
 namespace VOX {
+
+struct ColorSource;
+
+/// Work that is ready for any thread to call. An empty one is no work.
+using JobHandle = std::function<void()>;
 
 /// A cube of 16 voxels a side. It lives in a ChunkMap, which links it to its neighbours.
 class Chunk {
@@ -24,6 +34,14 @@ class Chunk {
 
   /// Marks this chunk and its six neighbours for the next rebuild.
   void SetDirtyWithNeighbours();
+
+  /// Meshes the chunk into `mesh`, on this thread.
+  void RunChunkMeshConstructJob(const ColorSource& texture, Engine::Mesh& mesh,
+                                float voxelScale = ChunkConfig::VoxelScale) const;
+  /// The same as a job, which does `dependency` first. The chunk, the texels and the mesh must outlive it.
+  [[nodiscard]] JobHandle ScheduleChunkMeshConstructJob(const ColorSource& texture, Engine::Mesh& mesh,
+                                                        float voxelScale = ChunkConfig::VoxelScale,
+                                                        JobHandle dependency = {}) const;
 
   /// The next rebuild has to look at it.
   bool IsDirty = false;

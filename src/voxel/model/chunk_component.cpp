@@ -1,11 +1,26 @@
 #include "voxel/model/chunk_component.h"
 
+#include <algorithm>
+#include <bitset>
+
 namespace VOX {
 namespace {
 
 uint32_t HashOf(Int3 key) {
   return uint32_t(key.x) * 0x4C7F6DD1 + uint32_t(key.y) * 0x4822A3E9 + uint32_t(key.z) * 0xAAC3C25D +
          0xD21D0945;
+}
+
+using CellSet = std::bitset<ChunkConfig::ChunkCubeSize>;
+
+/// Moves the cell's neighbours from `waiting` to the end of `queue`.
+void GetNeighbors(Int3 cell, CellSet& waiting, std::vector<Int3>& queue) {
+  for (const Face face : kSearchOrder) {
+    const Int3 next = cell + kFaceDirections[face];
+    if (!ChunkUtil::InChunk(next) || !waiting[ChunkUtil::ToFlatIndex(next)]) continue;
+    waiting.reset(ChunkUtil::ToFlatIndex(next));
+    queue.push_back(next);
+  }
 }
 
 }  // namespace
@@ -19,8 +34,17 @@ ChunkComponent::ChunkComponent(Int3 cell, int index, std::span<const Run> voxels
 }
 
 std::vector<Int3> ChunkComponent::Voxels() const {
-  std::vector<Int3> cells;
-  for (const Run run : runs) ForEachBit(run.bits, [&](int x) { cells.emplace_back(x, run.Y(), run.Z()); });
+  CellSet waiting;
+  int seed = ChunkConfig::ChunkCubeSize;
+  for (const Run run : runs) {
+    ForEachBit(run.bits, [&](int x) { waiting.set(run.FlatIndex(x)); });
+    seed = std::min(seed, run.FlatIndex(std::countr_zero(run.bits)));
+  }
+  if (!ChunkUtil::InChunk(seed)) return {};
+
+  waiting.reset(seed);
+  std::vector<Int3> cells{ChunkUtil::ToLocalPos(seed)};
+  for (size_t next = 0; next < cells.size(); ++next) GetNeighbors(cells[next], waiting, cells);
   return cells;
 }
 
@@ -30,17 +54,16 @@ ChunkComponent::FaceColumn& ChunkComponent::CreateFace(Face face) {
 
 void ChunkComponent::MarkFaces(Run run) {
   constexpr int kLast = ChunkConfig::ChunkSizeMinus;
-  const auto markAlongX = [&](Face face, int bit) {
-    FaceColumn& column = CreateFace(face);
+  const auto markAlongX = [&](FaceColumn& column, int bit) {
     ForEachBit(run.bits, [&](int x) { column[x] |= 1 << bit; });
   };
 
-  if ((run.bits & 1) != 0) CreateFace(Face::Left)[run.Z()] |= 1 << run.Y();
-  if (run.bits >> kLast != 0) CreateFace(Face::Right)[run.Z()] |= 1 << run.Y();
-  if (run.Y() == 0) markAlongX(Face::Down, run.Z());
-  if (run.Y() == kLast) markAlongX(Face::Up, run.Z());
-  if (run.Z() == 0) markAlongX(Face::Back, run.Y());
-  if (run.Z() == kLast) markAlongX(Face::Forward, run.Y());
+  if ((run.bits & 1) != 0) CreateLeftFace()[run.Z()] |= 1 << run.Y();
+  if (run.bits >> kLast != 0) CreateRightFace()[run.Z()] |= 1 << run.Y();
+  if (run.Y() == 0) markAlongX(CreateBotFace(), run.Z());
+  if (run.Y() == kLast) markAlongX(CreateTopFace(), run.Z());
+  if (run.Z() == 0) markAlongX(CreateBackFace(), run.Y());
+  if (run.Z() == kLast) markAlongX(CreateFrontFace(), run.Y());
 }
 
 }  // namespace VOX

@@ -28,7 +28,7 @@ class ChunkComponent {
 
   std::span<const Run> Runs() const { return runs; }
   int VoxelCount() const { return voxelCount; }
-  /// As local cells.
+  /// As local cells, breadth first from the one with the lowest flat index. Runs is far cheaper.
   std::vector<Int3> Voxels() const;
 
   /// Whether it stood on the ground when the body was last tested.
@@ -44,6 +44,14 @@ class ChunkComponent {
   const auto& FrontFaceColumn() const { return Column(Face::Forward); }
   const auto& BackFaceColumn() const { return Column(Face::Back); }
 
+  /// Each gives the face's column, which starts out clear.
+  FaceColumn& CreateLeftFace() { return CreateFace(Face::Left); }
+  FaceColumn& CreateRightFace() { return CreateFace(Face::Right); }
+  FaceColumn& CreateBotFace() { return CreateFace(Face::Down); }
+  FaceColumn& CreateTopFace() { return CreateFace(Face::Up); }
+  FaceColumn& CreateFrontFace() { return CreateFace(Face::Forward); }
+  FaceColumn& CreateBackFace() { return CreateFace(Face::Back); }
+
   /// Whether it touches `other`, a component of the chunk beyond `face`.
   bool CanConnect(Face face, const ChunkComponent& other) const {
     const auto& mine = columns[face];
@@ -54,9 +62,14 @@ class ChunkComponent {
     for (size_t word = 0; word < mine->size(); ++word) common |= (*mine)[word] & (*theirs)[word];
     return common != 0;
   }
+  bool CanConnectLeft(const ChunkComponent& other) const { return CanConnect(Face::Left, other); }
+  bool CanConnectRight(const ChunkComponent& other) const { return CanConnect(Face::Right, other); }
+  bool CanConnectBot(const ChunkComponent& other) const { return CanConnect(Face::Down, other); }
+  bool CanConnectTop(const ChunkComponent& other) const { return CanConnect(Face::Up, other); }
+  bool CanConnectFront(const ChunkComponent& other) const { return CanConnect(Face::Forward, other); }
+  bool CanConnectBack(const ChunkComponent& other) const { return CanConnect(Face::Back, other); }
 
  private:
-  /// The face's column, which starts out clear.
   FaceColumn& CreateFace(Face face);
   void MarkFaces(Run run);
 

@@ -58,6 +58,11 @@ Voxel ChunkMap::At(Int3 cell) const {
   return chunk != nullptr ? chunk->VoxelData[ChunkUtil::ToFlatIndex(ChunkUtil::GetLocalCell(cell))] : Voxel();
 }
 
+std::optional<uint8_t> ChunkMap::TryGetBlock(Int3 cell) const {
+  if (Find(ChunkUtil::GetChunkCell(cell)) == nullptr) return std::nullopt;
+  return At(cell).Type;
+}
+
 int ChunkMap::SolidCount() const {
   int count = 0;
   for (const auto& chunk : chunks) count += chunk->VoxelData.SolidCount();

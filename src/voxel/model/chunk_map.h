@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,8 @@ class ChunkMap {
 
   /// The voxel at a cell of the body; an empty one outside every chunk.
   Voxel At(Int3 cell) const;
+  /// The type of the voxel at a cell; none outside every chunk.
+  std::optional<uint8_t> TryGetBlock(Int3 cell) const;
   int SolidCount() const;
 
  private:

@@ -25,6 +25,14 @@ constexpr Int3 ToLocalPos(int index) {
   return {index & ChunkSizeMinus, index >> YShift, index >> ZShift & ChunkSizeMinus};
 }
 
+constexpr bool InChunk(Int3 local) {
+  return ((local.x | local.y | local.z) & ~ChunkConfig::ChunkSizeMinus) == 0;
+}
+
+constexpr bool InChunk(int index) {
+  return index >= 0 && index < ChunkConfig::ChunkCubeSize;
+}
+
 /// The key of the chunk that holds a cell.
 constexpr Int3 GetChunkCell(Int3 cell) {
   return {cell.x >> 4, cell.y >> 4, cell.z >> 4};

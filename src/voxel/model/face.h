@@ -12,6 +12,10 @@ enum class Face : uint8_t { Down, Up, Back, Forward, Left, Right };
 
 inline constexpr std::array kFaces{Face::Down, Face::Up, Face::Back, Face::Forward, Face::Left, Face::Right};
 
+/// The order in which searches look at their neighbours.
+inline constexpr std::array kSearchOrder{Face::Up,    Face::Down,    Face::Left,
+                                         Face::Right, Face::Forward, Face::Back};
+
 /// One value for each face, in their order.
 template <class T>
 struct PerFace {

@@ -50,7 +50,7 @@ class GroupSearch {
   }
 
   void GetConnectedNeighborComponents(Node node) {
-    for (const Face face : kFaces) {
+    for (const Face face : kSearchOrder) {
       Chunk* other = node.chunk->Neighbour(face);
       if (other == nullptr || !node.component->Column(face)) continue;
       for (size_t i = 0; i < other->ChunkComponents.size(); ++i) {

@@ -1,9 +1,9 @@
 #include "voxel/structure/piece.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "voxel/model/connect_rect.h"
+#include "voxel/structure/cell_jobs.h"
 
 namespace VOX {
 namespace {
@@ -72,22 +72,21 @@ class RunCopier {
 }  // namespace
 
 Piece PieceFromCells(std::span<const Int3> cells, std::span<const Vec2> uvs) {
-  assert(cells.size() == uvs.size());
   if (cells.empty()) return {};
 
   ConnectRect box = ConnectRect::Default();
   for (const Int3 cell : cells) box.Enclose(cell);
 
   Piece piece{.origin = box.Min, .voxelCount = int(cells.size())};
-  for (size_t i = 0; i < cells.size(); ++i) {
-    const Int3 cell = cells[i] - piece.origin;
-    piece.chunks.FindOrAdd(GetChunkCell(cell))
-        .VoxelData.Set(ToFlatIndex(GetLocalCell(cell)), {Voxel::kSolid, uvs[i]});
-  }
+  const CellPlaces places = MathBeforeAddCellJob{cells, -piece.origin}.Execute();
+  for (const Int3 key : places.ChunkKeys) piece.chunks.Add(key);
+  AddCellJob{piece.chunks, places, uvs}.Execute();
   return piece;
 }
 
 std::optional<Piece> TakePiece(const ComponentGroup& group) {
+  if (group.voxelCount == 0) return Piece();
+
   ConnectRect box = ConnectRect::Default();
   for (const auto member : group.members) {
     const auto component = FindComponent(member);
