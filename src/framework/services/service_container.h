@@ -66,6 +66,12 @@ class ServiceContainer final : public Component {
     Register<T>(Keep(std::move(service)));
   }
 
+  /// A plain value is stored as a copy.
+  template <std::copy_constructible T>
+  void Register(const std::type_identity_t<T>& value) {
+    Register<T>(std::make_shared<T>(value));
+  }
+
   /// Throws std::invalid_argument unless `type` is the service's own or one of its interfaces.
   void Register(std::type_index type, const Service& service);
 

@@ -77,7 +77,7 @@ std::string ToAbbreviatedString(double value, int afterDot) {
     std::ranges::replace(text, '.', ',');
     return text + suffix;
   }
-  return NumberText(RoundTo(value));
+  return NumberText(RoundTo(value) + 0.0);  // Adding zero turns "-0" into "0".
 }
 
 std::string SecondToText(int second) {

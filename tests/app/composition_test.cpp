@@ -1,0 +1,111 @@
+#include <climits>
+
+#include "core/interfaces/feedback.h"
+#include "core/interfaces/level.h"
+#include "core/interfaces/supply.h"
+#include "engine/base/data_error.h"
+#include "engine/timing/time.h"
+#include "framework/game/game_manager.h"
+#include "tests/support/game/game_test.h"
+
+namespace Testing {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Composition : public GameTest {
+ protected:
+  static GameManager& Manager() { return *Game::Global<GameManager>(); }
+};
+
+TEST_F(Composition, ASecondBootFindsWhatTheFirstStored) {
+  Boot();
+  game->Step(3);
+  EXPECT_EQ(Manager().OpenGameCount(), 1);
+  for (const int gold : {500, 300, 450}) Manager().SetPlayerGold(gold);
+  Game::Global<ILevelSupplier>()->UpdateLevelID(7);
+  Game::Global<IGunStats>()->Source().TryUpgradeStat(StatType::FireRate);
+  Game::Global<ISoundHandler>()->SetSoundOn(false);
+  Game::Global<IMusicHandler>()->SetMusicOn(false);
+  Game::Global<IVibrationHandler>()->SetVibrateOn(false);
+
+  Boot();
+  game->Step(3);
+  EXPECT_EQ(Manager().OpenGameCount(), 2);
+  EXPECT_EQ(Manager().PlayerGold(), 450);
+  EXPECT_EQ(Manager().CashIn(), 650);
+  EXPECT_EQ(Game::Level(), 7);
+  EXPECT_EQ(Game::Global<IGunStats>()->Source().statLevelMap.at(StatType::FireRate), 1);
+  EXPECT_FALSE(Game::Global<ISoundHandler>()->SoundOn());
+  EXPECT_FALSE(Game::Global<IMusicHandler>()->MusicOn());
+  EXPECT_FALSE(Game::Global<IVibrationHandler>()->VibrateOn());
+}
+
+TEST_F(Composition, GoldStopsAtItsLimitAndIsStoredAtAPause) {
+  Boot();
+  Manager().SetPlayerGold(INT_MAX - 1);
+  Manager().AddGold();
+  EXPECT_EQ(Manager().PlayerGold(), INT_MAX);
+  Manager().SetPlayerGold(0);
+  Manager().AddGold();
+  EXPECT_EQ(Manager().CashIn(), INT_MAX);
+
+  EXPECT_FALSE(SaveStore().Has("SaveUserDataKey"));
+  game->GetPhone().SetInBackground(true);
+  EXPECT_THAT(SaveStore().LoadText("SaveUserDataKey"), HasSubstr(R"("playerGold":1000,)"));
+}
+
+TEST_F(Composition, AReloadReplacesOnlyTheScenesServices) {
+  BootAt(3);
+  const auto manager = Game::Global<GameManager>();
+  const auto levels = Game::Global<ILevelSupplier>();
+  const auto controller = Game::InScene<IGameStateController>();
+
+  Time::SetScale(0);
+  manager->ReloadScene();
+  manager->LoadScene("SplashScene", "", "");  // Dropped: a load is running.
+  game->Run(0.2f);
+  EXPECT_TRUE(controller) << "the scene went before the cover was up";
+  game->Run(1);
+
+  EXPECT_FALSE(controller);
+  EXPECT_TRUE(Game::InScene<IGameStateController>());
+  EXPECT_EQ(Game::Global<GameManager>(), manager);
+  EXPECT_EQ(Game::Global<ILevelSupplier>(), levels);
+  EXPECT_EQ(Game::Shown("Curtain"), nullptr);
+}
+
+TEST_F(Composition, LevelsAndMapsComeRoundAgain) {
+  settings.beforeBoot = [] { SaveStore().SaveInt("LevelSaveKey", -4); };
+  Boot();
+  EXPECT_EQ(Game::Level(), 1);
+
+  // The level number, its asset and its map.
+  const std::vector<std::array<int, 3>> cases{
+      {4, 4, 1}, {5, 5, 2}, {16, 16, 4}, {17, 1, 1}, {INT_MAX, 15, 4}};
+  const auto levels = Game::Global<ILevelSupplier>();
+  for (const auto& [level, asset, map] : cases) {
+    levels->UpdateLevelID(level);
+    game->Step(2);
+    EXPECT_EQ(levels->GetLevelSO()->id, asset);
+    EXPECT_EQ(Game::Global<IMapSupplier>()->GetByLevelId(level)->id, map);
+  }
+}
+
+TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {
+  const TempFolder assets;
+  std::filesystem::copy(settings.assetFolder, assets.Path(), std::filesystem::copy_options::recursive);
+  settings.assetFolder = assets.Path();
+  const auto refusal = [](const char* file, const char* field) {
+    return testing::ThrowsMessage<DataError>(AllOf(HasSubstr(file), HasSubstr(field)));
+  };
+
+  WriteFile(assets / "levels/LevelSO 9.json", "{}");
+  EXPECT_THAT([&] { Boot(); }, refusal("LevelSO 9.json", "icon"));
+  WriteFile(assets / "guns/guns.json", "[]");
+  EXPECT_THAT([&] { Boot(); }, refusal("guns.json", "of rank 1"));
+}
+
+}  // namespace
+}  // namespace Testing
