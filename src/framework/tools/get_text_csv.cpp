@@ -85,8 +85,8 @@ std::string MaskQuotedFields(std::string_view text) {
 }
 
 std::string SpacePunctuation(std::string text) {
-  for (const std::string mark : {"。", "、", "：", "！", "）"})
-    text = Replaced(std::move(text), mark, mark + ' ');
+  for (const std::string_view mark : {"。", "、", "：", "！", "）"})
+    text = Replaced(std::move(text), mark, fmt::format("{} ", mark));
   return Replaced(std::move(text), "（", " （");
 }
 
