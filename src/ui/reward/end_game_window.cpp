@@ -42,6 +42,10 @@ void EndGameWindow::OnCreate() {
       GameUtils::GetMrecScreenPos(*parts.mrecPos, &GameUI::Above(Object()).GetCamera()));
 }
 
+void EndGameWindow::OnUpdate() {
+  if (!isPaid) UpdateMulti(MultiplierUnderArrow());
+}
+
 void EndGameWindow::OnDestroy() {
   // At shutdown the kit may have gone first.
   if (const auto adManager = AdManager::Instance()) adManager->ResetMrec();

@@ -37,7 +37,7 @@ class EndGameWindow final : public Component, public IEndgameWindow {
 
  private:
   void OnCreate() override;
-  void OnUpdate() override { UpdateMulti(MultiplierUnderArrow()); }
+  void OnUpdate() override;
   void OnDestroy() override;
 
   int MultiplierUnderArrow() const;

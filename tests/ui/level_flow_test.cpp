@@ -1,0 +1,297 @@
+#include <climits>
+
+#include "core/interfaces/supply.h"
+#include "engine/graphics/screen.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "gameplay/guns/gun_controller.h"
+#include "tests/ui/screen_test.h"
+#include "ui/hud/gift_box_explosion_fx.h"
+
+namespace Testing {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using LevelDisplay = ScreenTest;
+using RewardWindow = ScreenTest;
+using HomeWindow = ScreenTest;
+using Upgrades = ScreenTest;
+
+/// A finger that was already down when the scene began to fade still ends in a click.
+void ClickThroughTheFade(std::string_view button) {
+  Game::Shown(button)->Get<Button>().OnClick.Raise();
+}
+
+int Reward() {
+  return Game::Global<ILevelSupplier>()->GetLevelSO()->reward;
+}
+
+GunStatSO& Progression() {
+  return Game::Global<IGunStats>()->Source();
+}
+
+int FirstPriceOf(StatType stat) {
+  return Progression().GetCurrentStat(stat)->levels.at(1).cost;
+}
+
+class Lessons : public ScreenTest {
+ protected:
+  void BootIntoLesson(int level) {
+    settings.beforeBoot = [level] {
+      SaveStore().SaveBool(fmt::format("Tutorial {} Complete", level), false);
+    };
+    BootAt(level);
+  }
+
+  void EmptyTheRocketLauncher() {
+    player->PlayUntil([] { return Game::Shown("Spotlight") != nullptr; });
+  }
+};
+
+TEST_F(LevelDisplay, CountsIntegrityDownAndEndsTheLevelOnlyBeyondZero) {
+  BootAt(1);
+  StartPlaying();
+  EXPECT_FALSE(Game::Shown("Home"));
+  for (const auto& [share, text] : {std::pair{-1.0f, "100%"}, {0.1f, "87.5%"}, {0.4f, "50%"}, {0.8f, "0%"}}) {
+    ReportDestroyed(share);
+    EXPECT_THAT(TextsOn("PlayingUI"), Contains(text));
+  }
+  EXPECT_EQ(Game::State(), GameState::Playing);
+
+  const int expected = Gold() + Reward();
+  ReportDestroyed(0.81f);
+  ReportDestroyed(0.9f);
+  Await("Start");
+  EXPECT_EQ(Game::Level(), 2);
+  EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(LevelDisplay, ShowsAReloadAndAGiftUntilTheirTimeIsUp) {
+  BootAt(4);
+  StartPlaying();
+  Game::InScene<IReloadBulletUI>()->Show(2, 2);
+  Game::InScene<IGoldPopup>()->Show(75, {100, 600});
+  game->Run(0.5f);
+  EXPECT_THAT(TextsOn("Reload"), Contains("1.5"));
+  EXPECT_THAT(TextsOn("GoldPopup"), ElementsAre("+75"));
+  EXPECT_LT(glm::distance(Game::ScreenPointOf(*Game::Shown("GoldPopup")), Vec2(100, 600)), 1);
+
+  game->Run(2.6f);
+  EXPECT_THAT(TextsOn("Reload"), IsEmpty());
+  EXPECT_FALSE(Game::Shown("GoldPopup"));
+}
+
+TEST_F(LevelDisplay, KeepsTheRocketLauncherLockedUntilTheSecondLevelHasPresentedIt) {
+  BootAt(2);
+  StartPlaying();
+  Press("SelectRocketLauncher");
+  game->Run(1);
+  EXPECT_EQ(Game::InScene<Runtime::GunController>()->GetGunType(), GunType::MachineGun);
+
+  ReportDestroyed(0.9f);
+  Await("NewGunClose");
+  EXPECT_EQ(Game::Level(), 2);
+  Press("NewGunClose");
+  Press("Start");
+  Press("SelectRocketLauncher");
+  game->Run(1);
+  EXPECT_EQ(Game::InScene<Runtime::GunController>()->GetGunType(), GunType::RocketLauncher);
+}
+
+TEST_F(RewardWindow, PaysOnceWhenTappedTwiceAndTheNextScreenCountsItIn) {
+  BootAt(5);
+  const int before = Gold();
+  const int reward = Reward();
+  WinAtOnce();
+  Press("RewardTake");
+  ClickThroughTheFade("RewardTake");
+  ClickThroughTheFade("RewardMultiply");
+
+  ASSERT_TRUE(game->RunUntil([] { return Game::Shown("Coins") != nullptr; }));
+  EXPECT_THAT(TextsOn("PrepareUI"), Contains(std::to_string(before)));
+  Await("Start");
+  EXPECT_THAT(TextsOn("PrepareUI"), Contains(std::to_string(before + reward)));
+  EXPECT_EQ(Game::Level(), 6);
+  EXPECT_THAT(Events("get_coin_ads"), SizeIs(1));
+  EXPECT_FALSE(Ads().ViewRect(Platform::AdFormat::Mrec));
+}
+
+TEST_F(RewardWindow, MultipliesTheRewardForAnAdvertisementWithoutOverflowing) {
+  BootAt(5);
+  for (const int reward : {100, INT_MAX / 2 + 1}) {
+    std::const_pointer_cast<LevelSO>(Game::Global<ILevelSupplier>()->GetLevelSO())->reward = reward;
+    SaveStore().SaveBool("NeverRate", true);
+    SetGold(0);
+    WinAtOnce();
+    Await("RewardMultiply");
+    game->Run(2);  // Advertisements keep their distance from each other.
+    Press("RewardMultiply");
+    WatchAdvertisement();
+
+    EXPECT_THAT(TextsOn("RewardMultiply"), Contains(fmt::format("+{}", Gold())));
+    EXPECT_THAT(Gold(),
+                testing::AnyOfArray(reward == 100 ? std::vector{200, 300, 400, 500} : std::vector{INT_MAX}));
+    EXPECT_EQ(Events("get_coin_ads").back()["type"], "ads");
+  }
+  EXPECT_EQ(Game::Level(), 7);
+}
+
+TEST_F(HomeWindow, TakesOneAnswerAndRestartsTheLevel) {
+  BootAt(2);
+  StartPlaying();
+  Press("Home");
+  Press("HomeNo");
+  EXPECT_FALSE(Game::Shown("HomeWindow"));
+
+  Press("Home");
+  Press("HomeYes");
+  ClickThroughTheFade("HomeYes");
+  ClickThroughTheFade("HomeNo");
+  EXPECT_TRUE(Game::Shown("HomeWindow"));
+  Await("Start");
+  EXPECT_EQ(Game::Level(), 2);
+}
+
+TEST_F(Upgrades, CostGoldWhileThereIsEnoughAndAnAdvertisementAfterThat) {
+  BootAt(4);
+  SetGold(FirstPriceOf(StatType::Damage));
+  EXPECT_THAT(TextsOn("UpgradeDamage"), testing::Not(Contains("FREE")));
+  Press("UpgradeDamage");
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Progression().statLevelMap[StatType::Damage], 1);
+
+  SetGold(FirstPriceOf(StatType::FireRate) - 1);
+  EXPECT_THAT(TextsOn("UpgradeFireRate"), Contains("FREE"));
+  Press("UpgradeFireRate");
+  // What was earned is owed, whatever has become of the button.
+  Game::Shown("UpgradeFireRate")->Destroy();
+  WatchAdvertisement();
+  EXPECT_EQ(Gold(), FirstPriceOf(StatType::FireRate) - 1);
+  EXPECT_EQ(Progression().statLevelMap[StatType::FireRate], 1);
+
+  ASSERT_THAT(Events("guns_upgrade"), SizeIs(2));
+  EXPECT_EQ(Events("guns_upgrade")[0]["item_type"], "coin");
+  EXPECT_EQ(Events("guns_upgrade")[1]["item_type"], "reward_ads");
+}
+
+TEST_F(Upgrades, StopAtTheTopAndPresentTheNewGunsWhenTheRankIsComplete) {
+  BootAt(4);
+  SetGold(100'000);
+  for (int i = 0; i < 3; ++i) Press("UpgradeDamage");
+  const int left = Gold();
+  Press("UpgradeDamage");
+  EXPECT_EQ(Gold(), left);
+  EXPECT_THAT(TextsOn("UpgradeDamage"), Contains("MAX"));
+
+  for (int i = 0; i < 6; ++i) Press(i % 2 == 0 ? "UpgradeFireRate" : "UpgradeMagazineSize");
+  game->Run(2);
+  EXPECT_THAT(TextsOn("NewGunsWindow"),
+              Contains(Game::Global<IGunSupplier>()->GunInRank(GunType::RocketLauncher, 2)->gunName));
+  const SceneObject& holder = *Game::Shown("GunHolder");
+  EXPECT_TRUE(holder.Child(0).IsActive() && !holder.Child(1).IsActive());
+
+  Press("NewGunsClose");
+  EXPECT_THAT(TextsOn("UpgradeDamage"), testing::Not(Contains("MAX")));
+  EXPECT_TRUE(CanReach("Start"));
+}
+
+TEST_F(Lessons, ReportEveryStepInOrder) {
+  Boot();
+  player->PlayUntil([] { return Game::State() && Game::Level() == 4; });
+  std::vector<std::string> steps = game->GetPhone().Sdks().analyticsEvents.Names();
+  std::erase_if(steps, [](const std::string& name) {
+    return !name.starts_with("FTUE_") || name.starts_with("FTUE_user") || name == "FTUE_lv3_upgrade";
+  });
+  EXPECT_THAT(steps,
+              ElementsAre("FTUE_drag_zoom", "FTUE_slide_rotate", "FTUE_tap_shoot", "FTUE_finish_level1",
+                          "FTUE_lv2_first_upgrade", "FTUE_lv2_taptoplay", "FTUE_finish_level2",
+                          "FTUE_lv3_taptoplay", "FTUE_click_swapgun", "FTUE_finish_level3_endtut"));
+}
+
+TEST_F(Lessons, TheSecondBlocksTheStartOnlyWhileGoldCanBuyAnUpgrade) {
+  settings.beforeBoot = [] { SaveStore().SaveInt("LevelSaveKey", 2); };
+  Boot();
+  player->PlayUntil([] { return Game::State().has_value(); });
+  Await("UpgradeDamage");
+  EXPECT_FALSE(CanReach("Start"));
+  EXPECT_FALSE(CanReach("Settings"));
+
+  SetGold(0);
+  Boot();
+  player->PlayUntil([] { return Game::State().has_value(); });
+  ASSERT_EQ(Gold(), 0);
+  Await("Start");
+  StartPlaying();
+  EXPECT_THAT(Events("FTUE_lv2_first_upgrade"), IsEmpty());
+}
+
+TEST_F(Lessons, TheThirdStartsOverAfterGoingHomeAndGivesWayWhenTheLevelEnds) {
+  BootIntoLesson(3);
+  StartPlaying();
+  Press("Home");
+  Press("HomeYes");
+  Await("Start");
+  StartPlaying();
+  EXPECT_TRUE(Game::Shown("SelectRocketLauncher")->FindDescendant("Selected")->IsActive());
+
+  EmptyTheRocketLauncher();
+  EXPECT_TRUE(CanReach("SelectMachineGun"));
+  EXPECT_FALSE(CanReach("Home"));
+
+  ReportDestroyed(0.9f);
+  EXPECT_FALSE(Game::Shown("Hand"));
+  EXPECT_FALSE(Game::Shown("Spotlight"));
+  Press("RateLater");
+  Press("RewardTake");
+}
+
+class Layout : public ScreenTest, public testing::WithParamInterface<int> {
+ protected:
+  /// Every button under `object` is whole on the screen, clear of the advertisements, and gets its taps.
+  void ExpectUsable(const SceneObject& object) {
+    if (!object.IsActive()) return;
+    for (const auto& child : object.Children()) ExpectUsable(*child);
+    if (object.Find<Button>() == nullptr) return;
+
+    EXPECT_TRUE(game->Reach(&object)) << object.Name();
+    for (const Vec3 corner : object.Get<WidgetRect>().WorldCorners()) {
+      const Vec2 point = object.FindInParents<Canvas>()->WorldCamera().WorldToScreen(corner);
+      EXPECT_TRUE((Rect{Vec2(0), Screen::Size()}).Contains(point) && !game->IsCovered(point))
+          << object.Name();
+    }
+  }
+
+  void Check(std::string_view screen, std::string_view button, bool hasMrec) {
+    Await(button);
+    ASSERT_TRUE(Ads().ViewRect(hasMrec ? Platform::AdFormat::Mrec : Platform::AdFormat::Banner)) << screen;
+    ExpectUsable(*Game::Shown(screen));
+  }
+};
+
+TEST_P(Layout, LeavesEveryButtonWithinReach) {
+  settings.screenSize = {GetParam(), 960};
+  BootAt(5);
+  Check("PrepareUI", "Start", false);
+  Press("Settings");
+  Check("SettingsWindow", "RateUs", true);
+  Press("RateUs");
+  Check("RatePopup", "RateSubmit", true);
+  Press("RateStar1");
+  Press("RateSubmit");
+  Check("FeedbackWindow", "FeedbackSend", true);
+  Press("FeedbackLater");
+  Press("SettingsClose");
+  Press("Start");
+  Check("PlayingUI", "Home", false);
+  ReportDestroyed(0.9f);
+  Check("RewardWindow", "RewardTake", true);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, Layout, testing::Values(412, 540, 720));
+
+}  // namespace
+}  // namespace Testing
