@@ -239,6 +239,8 @@ TEST_F(Lessons, TheThirdStartsOverAfterGoingHomeAndGivesWayWhenTheLevelEnds) {
   EXPECT_TRUE(Game::Shown("SelectRocketLauncher")->FindDescendant("Selected")->IsActive());
 
   EmptyTheRocketLauncher();
+  Game::Resize({720, 960});
+  game->Step();
   EXPECT_TRUE(CanReach("SelectMachineGun"));
   EXPECT_FALSE(CanReach("Home"));
 
@@ -272,9 +274,10 @@ class Layout : public ScreenTest, public testing::WithParamInterface<int> {
   }
 };
 
-TEST_P(Layout, LeavesEveryButtonWithinReach) {
-  settings.screenSize = {GetParam(), 960};
+TEST_P(Layout, LeavesEveryButtonWithinReachWhenTheScreenChangesShape) {
+  settings.screenSize = {720, 960};
   BootAt(5);
+  Game::Resize({GetParam(), 960});
   Check("PrepareUI", "Start", false);
   Press("Settings");
   Check("SettingsWindow", "RateUs", true);

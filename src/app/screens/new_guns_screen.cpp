@@ -36,7 +36,7 @@ SceneObject& AddShowcase(SceneObject& parent, const Placement& place, float gunL
 
 /// The old gun spins away into a flash, and the new one springs out of it.
 GunUnlockedWindow::Stand AddStand(SceneObject& panel, float y, Animation& animation) {
-  SceneObject& holder = AddShowcase(panel, At(Anchor::kTop, {0, y}, {760, 400}), 430);
+  SceneObject& holder = AddShowcase(panel, At(Anchor::kTop, {0, y}, {760, 400}), 380);
   SceneObject& turntable = *holder.Parent();
   SceneObject& showcase = *turntable.Parent();
   SceneObject& flash = AddPicture(showcase, At({0, 0}, Vec2(640)), "effects/flash.png").Object();

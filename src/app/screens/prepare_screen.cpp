@@ -70,7 +70,8 @@ PrepareScreen AddPrepareScreen(SceneObject& parent) {
   const ThemedButton settings =
       AddRoundButton(buttons, "Settings", At(Anchor::kTopRight, {-100, -98}, Vec2(136)), Tone::Cream, "gear");
   AddRankDisplay(buttons, At(Anchor::kBottom, {0, 598}, {1000, 84}));
-  SceneObject& upgradeRow = AddWidget(buttons, "Upgrades", At(Anchor::kBottom, {0, 370}, {1060, 376}));
+  // The second lesson lets touches through this rectangle, so it must not reach the start button.
+  SceneObject& upgradeRow = AddWidget(buttons, "Upgrades", At(Anchor::kBottom, {0, 370}, {1060, 364}));
   auto upgradeButtons = AddUpgradeCards(upgradeRow);
   Button& start = AddStartButton(buttons);
 

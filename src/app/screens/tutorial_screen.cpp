@@ -10,12 +10,13 @@ namespace {
 
 using namespace Runtime::UI;
 
+constexpr Vec2 kHintSize{940, 230};
 constexpr Color kLessonDim = Theme::kDim.WithAlpha(0.68f);
 
 /// A card below the level's heading, clear of all that a lesson points at.
 SceneObject& AddHint(SceneObject& parent, std::string name, const std::string& icon, std::string heading,
                      std::string text) {
-  SceneObject& hint = AddWidget(parent, std::move(name), At(Anchor::kTop, {0, -410}, {940, 230}));
+  SceneObject& hint = AddWidget(parent, std::move(name), At(Anchor::kTop, {0, -410}, kHintSize));
   hint.Add<PopupScale>(PopupScale::Settings{.activeOnEnable = true});
   AddCard(hint, Inset());
   AddIcon(hint, At(Anchor::kLeft, {116, 8}, Vec2(150)), icon);
@@ -27,7 +28,7 @@ SceneObject& AddHint(SceneObject& parent, std::string name, const std::string& i
 
 SceneObject& AddZoomHint(SceneObject& parent) {
   SceneObject& zoom = AddWidget(parent, "ZoomHint");
-  AddHint(zoom, "Hint", "mouse_wheel", "Zoom in", "Spread two fingers, or roll the wheel");
+  AddHint(zoom, "Hint", "mouse_wheel", "Zoom in", "Pinch out, or roll the mouse wheel");
   Pulse(AddIcon(zoom, At({0, 0}, Vec2(320)), "pinch").Object(), 1.35f, 0.7f);
   return zoom;
 }
@@ -53,7 +54,9 @@ UnmaskController& AddSpotlight(SceneObject& parent) {
 AlphaGroup& AddUpgradeDim(SceneObject& parent, WidgetRect& upgradeRow) {
   AlphaGroup& dim = AddGroup(parent, "UpgradeDim");
   Hidden(dim.Object()).Add<HoleMask>(upgradeRow, kLessonDim);
-  AddHint(dim.Object(), "UpgradeHint", "arrow_up", "Upgrade your guns", "Tap a card to spend your gold");
+  SceneObject& hint =
+      AddHint(dim.Object(), "UpgradeHint", "arrow_up", "Upgrade your guns", "Tap a card to spend your gold");
+  WidgetRect::Of(hint).Place(At({0, 60}, kHintSize));
   return dim;
 }
 

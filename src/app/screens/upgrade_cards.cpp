@@ -18,9 +18,9 @@ SceneObject& AddTag(SceneObject& parent, const Placement& place, Color color) {
 }
 
 SceneObject& AddAdBadge(SceneObject& face) {
-  SceneObject& badge = AddTag(face, At(Anchor::kTopRight, {-70, -138}, {104, 108}), Theme::kBlue);
+  SceneObject& badge = AddTag(face, At(Anchor::kTopRight, {-60, -140}, {92, 104}), Theme::kBlue);
   AddIcon(badge, At({0, 17}, Vec2(58)), "video");
-  AddLabel(badge, At({0, -29}, {88, 36}), "FREE", Theme::kSmall.Sized(32));
+  AddLabel(badge, At({0, -29}, {76, 36}), "FREE", Theme::kSmall.Sized(32));
   Pulse(badge, 1.08f, 0.6f);
   return badge;
 }

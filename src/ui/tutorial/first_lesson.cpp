@@ -74,9 +74,11 @@ Routine TutorialWindow::Zoom_IE() const {
 
 Routine TutorialWindow::Swipe_IE() const {
   const Ref<CameraController> camera = ServiceContainer::Scene().Get<CameraController>();
-  ShowTutHand(parts.rightControlBtn->Position(), false);
   parts.rotateHint->SetActive(true);
-  while (!Input::PointerPressed() || !IsPointerOnRightButton()) co_await NextFrame();
+  while (!Input::PointerPressed() || !IsPointerOnRightButton()) {
+    ShowTutHand(parts.rightControlBtn->Position(), false);
+    co_await NextFrame();
+  }
   while (Input::PointerHeld()) {
     camera->HandleRotate(CameraController::RotateState::Hold, Direction::Right);
     co_await EndOfFrame();

@@ -32,6 +32,8 @@ void TutorialWindow::OnFirstFrame() {
 
 void TutorialWindow::OnUpdate() {
   if (Input::PointerPressed()) lastClickTime = Time::Now();
+  // A button moves when the screen is resized, and outside the hole it could not be pressed.
+  if (spotlit) Spotlight(*spotlit, spotlightSize);
 }
 
 void TutorialWindow::TutorialHandle(int level) {
@@ -64,12 +66,15 @@ void TutorialWindow::BlockScreen() const {
   parts.unmaskController->SetBlackScreen(false).Follow(Vec3(0), Vec2(0));
 }
 
-void TutorialWindow::Spotlight(const SceneObject& target, Vec2 size) const {
+void TutorialWindow::Spotlight(const SceneObject& target, Vec2 size) {
+  spotlit = target;
+  spotlightSize = size;
   parts.unmaskController->SetBlackScreen(true).Follow(target.Position(), size);
   ShowTutHand(target.Position(), false);
 }
 
-void TutorialWindow::ShowShootingHint() const {
+void TutorialWindow::ShowShootingHint() {
+  spotlit = nullptr;
   parts.unmaskController->Hide();
   ShowTutHand(Vec3(0), true);
   parts.tapHoldTxt->SetActive(true);

@@ -70,14 +70,16 @@ class TutorialWindow final : public Component {
 
   void ShowTutHand(Vec3 pos, bool isLocal) const;
   void BlockScreen() const;
-  void Spotlight(const SceneObject& target, Vec2 size) const;
-  void ShowShootingHint() const;
+  void Spotlight(const SceneObject& target, Vec2 size);
+  void ShowShootingHint();
   Routine WaitToHideTapHoldDes_IE() const;
   Routine WaitForState_IE(GameState state) const;
 
   Parts parts;
   Settings settings;
   double lastClickTime = 0;  ///< Game time of the latest press.
+  Ref<const SceneObject> spotlit;
+  Vec2 spotlightSize{0};
   Ref<IGameStateController> gameStateController;
 };
 
