@@ -56,6 +56,21 @@ TEST_F(Resilience, ALevelIsWonWithEverySdkSilentOrFailing) {
   }
 }
 
+TEST_F(Resilience, TheRectangleStaysClearOfTheButtonsWhenItComesBackAfterAResize) {
+  settings.screenSize = {720, 960};
+  BootAt(5);
+  ASSERT_TRUE(game->Tap("Settings"));
+  game->Run(1);
+  game->GetPhone().Device().reachable = false;
+  game->Run(0.5f);
+  Game::Resize({412, 960});
+  game->GetPhone().Device().reachable = true;
+  game->Run(0.5f);
+
+  EXPECT_NEAR(game->GetPhone().Sdks().stage.ViewRect(Platform::AdFormat::Mrec).value().min.y, 0, 2);
+  EXPECT_TRUE(game->Reach(Game::Shown("RateUs")));
+}
+
 TEST_F(Resilience, TheSameSeedGivesTheSameRunInOneProcess) {
   settings.dataFolder.clear();
   const auto play = [&] {

@@ -1,6 +1,8 @@
 #include "adskit/facade/inline_ads.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "adskit/utils/screen_utility.h"
 #include "engine/graphics/screen.h"
@@ -28,7 +30,10 @@ Int2 GetMrecPosition(Preset preset, Preset top, Preset bottom) {
 
 }  // namespace
 
-InlineAds::InlineAds(AdContext& context) : context(context), mainNetwork(*context.networks.main) {}
+InlineAds::InlineAds(AdContext& context)
+    : context(context), mainNetwork(*context.networks.main), screenHeightDp(ScreenToDPI(Vec2(0)).y) {
+  Screen::OnResize().Subscribe(*this, [this] { FollowResize(); });
+}
 
 void InlineAds::Follow(AdService& service) {
   // A click leads out of the game, and the way back shouldn't be met by an app-open advertisement.
@@ -105,6 +110,18 @@ void InlineAds::UndoMrecState() {
 void InlineAds::ResetMrec() {
   HideMrec();
   mrecDataStack.clear();
+}
+
+/// The screens leave room for the rectangle at their foot. Left where it was, it would cover their buttons.
+void InlineAds::FollowResize() {
+  const int heightDp = ScreenToDPI(Vec2(0)).y;
+  const int growth = heightDp - std::exchange(screenHeightDp, heightDp);
+  const auto keepAboveFoot = [growth](MrecData& state) {
+    if (state.dpiPos.y > 0) state.dpiPos.y += growth;
+  };
+  std::ranges::for_each(mrecDataStack, keepAboveFoot);
+  keepAboveFoot(currentMrecData);
+  if (currentMrecData.isShow) mainNetwork.SetMrecPosition(Vec2(currentMrecData.dpiPos));
 }
 
 }  // namespace TellurinSDK::Ads::Runtime

@@ -42,6 +42,7 @@ class InlineAds : public Tracked {
   bool CanShowMrec() const { return context.remote.mrecs_ad_on; }
   void Push(MrecData state) { mrecDataStack.push_back(std::exchange(currentMrecData, state)); }
   Routine ShowHideableBottomMrec_IE();
+  void FollowResize();
 
   AdContext& context;
   ApplovinControllerTellurin& mainNetwork;
@@ -50,6 +51,7 @@ class InlineAds : public Tracked {
   MrecData currentMrecData;
   std::vector<MrecData> mrecDataStack;
   RoutineHandle hideableBottomMrecCor;
+  int screenHeightDp;  ///< That the recorded positions are for.
 };
 
 }  // namespace TellurinSDK::Ads::Runtime

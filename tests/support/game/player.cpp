@@ -28,7 +28,10 @@ constexpr std::array kWaysOn{"DebugClose",  "FeedbackLater", "RateLater",  "Sett
 void Player::PlayUntil(const std::function<bool()>& done) {
   const double deadline = game.Seconds() + kPatienceSeconds;
   while (!done()) {
-    if (game.Seconds() > deadline) throw std::runtime_error("Stuck " + Whereabouts());
+    if (game.Seconds() > deadline) {
+      onSight.Raise("stuck");
+      throw std::runtime_error("Stuck " + Whereabouts());
+    }
     Act();
   }
 }
