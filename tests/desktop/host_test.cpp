@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "desktop/host/wheel_pinch.h"
 #include "desktop/host/window.h"
@@ -90,6 +91,14 @@ MATCHER_P(IsAbout, rgb, "") {
 }
 
 /// A red slab that floats over white ground, under a sun straight above.
+Window OpenOffscreen() {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver keeps a few tables for good. Once it has been unloaded, they look like leaks.
+  const __lsan::ScopedDisabler driverAllocations;
+#endif
+  return Window({.offscreen = true});
+}
+
 class Drawing : public testing::Test {
  protected:
   Drawing() {
@@ -115,7 +124,7 @@ class Drawing : public testing::Test {
     return picture->Pixels()[pixel.y * picture->Width() + pixel.x];
   }
 
-  Window window{{.offscreen = true}};
+  Window window = OpenOffscreen();
   Phone phone{PhoneOfSize({180, 320})};
   std::shared_ptr<Mesh> slab = std::make_shared<Mesh>(BoxMesh({{-1, 2.8f, -1}, {1, 3, 1}}));
 };
