@@ -9,6 +9,7 @@ using Interstitial = KitTest;
 using Rewarded = KitTest;
 using AppOpen = KitTest;
 using KitThread = KitTest;
+using SilentNetwork = KitTest;
 
 TEST_F(Interstitial, CoversTheGameAndReportsEachStepInOrder) {
   BootAndSettle();
@@ -42,6 +43,23 @@ TEST_F(Interstitial, CoversTheGameAndReportsEachStepInOrder) {
   const auto revenue = Sdks().measurementEvents.Named("ad_revenue").at(0);
   EXPECT_EQ(revenue["mediator"], "3");
   EXPECT_EQ(revenue["ad_placement"], "PassLevel");
+}
+
+TEST_F(SilentNetwork, AShowThatIsNeverAnsweredFailsInTheEnd) {
+  settings.sdkScript.Open(AdFormat::Interstitial).kind = Reply::kNever;
+  settings.sdkScript.Open(AdFormat::Rewarded).kind = Reply::kNever;
+  BootAndSettle();
+  Ads().ShowInterstitial(Note("go on"), Note("refused"), "BackToHome");
+  Run(9);
+  EXPECT_TRUE(Piece("Popup")->IsActive());
+  Run(2);
+  EXPECT_FALSE(Piece("Popup")->IsActive());
+
+  Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
+  Run(11);
+  EXPECT_FALSE(Piece("Popup")->IsActive());
+  EXPECT_THAT(calls, ElementsAre("go on", "unpaid"));
+  EXPECT_TRUE(Ads().IsRewardReady());
 }
 
 TEST_F(Interstitial, IsHeldBackByTheLevelAndByTheCapping) {

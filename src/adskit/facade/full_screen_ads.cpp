@@ -1,9 +1,13 @@
 #include "adskit/facade/full_screen_ads.h"
 
 #include "adskit/utils/action_utility.h"
+#include "engine/timing/tasks.h"
 
 namespace TellurinSDK::Ads::Runtime {
 namespace {
+
+/// Seconds in the game that an advertisement may take to open. The player can do nothing meanwhile.
+constexpr double kOpeningLimit = 10;
 
 /// Empties the slot first, so that the callback is free to make a new request.
 void CallOnce(AdManager::Callback& slot) {
@@ -15,6 +19,7 @@ void CallOnce(AdManager::Callback& slot) {
 void FullScreenAds::Follow(AdService& service) {
   const auto endsOpening = [this](Event<>& slot, const Callback& then = {}) {
     const auto work = WhileAlive(*this, [this, then] {
+      openingWatch.Stop();
       context.canvas->DisplayAdLoadingPopup(false);
       if (then) then();
     });
@@ -32,9 +37,20 @@ void FullScreenAds::Follow(AdService& service) {
   endsOpening(service.OnRewardAdClose);
 }
 
-void FullScreenAds::BeginOpening() {
+void FullScreenAds::BeginOpening(AdService::Slot failure, void (AdService::*load)()) {
   context.clock.MarkFullScreen();
   if (settings.showLoadingAdPopup) context.canvas->DisplayAdLoadingPopup(true);
+  openingWatch.Stop();
+  openingWatch = Tasks::Start(*this, GiveUpOpening_IE(failure, load));
+}
+
+Routine FullScreenAds::GiveUpOpening_IE(AdService::Slot failure, void (AdService::*load)()) {
+  const double deadline = context.clock.InGame() + kOpeningLimit;
+  while (context.clock.InGame() < deadline) co_await NextFrame();
+  openingWatch = {};  // Or the failure's handler would stop this routine.
+  AdService& service = *context.networks.main;
+  (service.*failure).Raise();
+  (service.*load)();
 }
 
 void FullScreenAds::ShowInterstitial(Callback successCallback, const Callback& refuse,
@@ -62,7 +78,7 @@ void FullScreenAds::ShowInterstitial(Callback successCallback, const Callback& r
   reporter.TrackMmpEvent("inter_successfullyloaded");
   reporter.LogInterEvent("inters_available");
   if (!ignoreCapping) _lastTimeShowInterAd = context.clock.InGame();
-  BeginOpening();
+  BeginOpening(&AdService::OnInterAdDisplayFail, &AdService::LoadInterstitial);
   context.networks.main->ShowInterstitial();
 }
 
@@ -96,7 +112,7 @@ void FullScreenAds::ShowReward(Callback successCallback, Callback failCallback, 
   reporter.TrackMmpEvent("rewarded_successfullyloaded");
   _rewardSuccessCallback = std::move(successCallback);
   _rewardFailCallback = std::move(failCallback);
-  BeginOpening();
+  BeginOpening(&AdService::OnRewardAdDisplayFail, &AdService::LoadReward);
   context.networks.main->ShowReward();
   reporter.LogRewardEvent("rewarded_available");
 }

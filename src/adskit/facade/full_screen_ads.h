@@ -2,6 +2,7 @@
 
 #include "adskit/ad_manager.h"
 #include "adskit/facade/ad_context.h"
+#include "engine/timing/routine.h"
 
 namespace TellurinSDK::Ads::Runtime {
 
@@ -33,7 +34,9 @@ class FullScreenAds : public Tracked {
   bool IsAoaPassedCappingTime() const;
 
  private:
-  void BeginOpening();
+  /// Raises `failure` in the back end's stead, and then loads anew, if it never says how the opening went.
+  void BeginOpening(AdService::Slot failure, void (AdService::*load)());
+  Routine GiveUpOpening_IE(AdService::Slot failure, void (AdService::*load)());
   void EndInterstitial();
 
   AdContext& context;
@@ -42,6 +45,7 @@ class FullScreenAds : public Tracked {
   double _lastTimeShowInterAd = AdClock::kLongAgo;  ///< In-game time.
   double _lastTimeShowAoa = AdClock::kLongAgo;      ///< Scaled time.
   bool isInterstitialUnderWay = false;
+  RoutineHandle openingWatch;
 
   Callback _interSuccessCallback;
   Callback _rewardSuccessCallback;
