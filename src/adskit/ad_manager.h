@@ -27,7 +27,7 @@ class UtilityCanvas;
 }
 class AnalyticController;
 
-/// The one door through which the game asks for advertisements. It survives scene loads. Main thread only,
+/// All that the game needs to know of advertising. It survives scene loads. Main thread only,
 /// and so are the callbacks it is given.
 ///
 /// Until Init there is no back end: an interstitial fails, a rewarded advertisement shows the toast, and the

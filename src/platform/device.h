@@ -38,7 +38,7 @@ class AndroidInterop {
  public:
   virtual ~AndroidInterop() = default;
 
-  /// Calls a static method with the current activity as its one argument.
+  /// The method is static, and takes only the activity that is in front.
   virtual void CallStaticWithActivity(const std::string& className, const std::string& method) = 0;
   /// Has the current activity start an intent with this action.
   virtual void StartActivity(const std::string& action) = 0;

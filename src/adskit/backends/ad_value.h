@@ -22,7 +22,7 @@ inline std::string NameOf(MediationNetwork network) {
   return kNames.at(size_t(network));
 }
 
-/// The revenue of one impression whose format is known only as text.
+/// Like AdValue, for a network that names the format in its own words.
 struct AdValueNonDetermine {
   double value = 0;
   std::string adType;

@@ -7,7 +7,7 @@
 
 namespace TellurinSDK::Ads::Runtime {
 
-/// Keeps full-screen advertisements apart. Its in-game time stands still while the application is covered and
+/// Keeps full-screen advertisements apart. Its in-game time doesn't run behind an advertisement, nor
 /// for a moment after, so coming back from one advertisement never finds it time for the next.
 class AdClock {
  public:

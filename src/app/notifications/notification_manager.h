@@ -22,7 +22,7 @@ struct NotificationConfig {
   std::vector<NotiContent> _notiContents;
 };
 
-/// Once consent is settled, replaces the pending reminders with one for each of the next 30 days, at about
+/// Once consent is settled, replaces the pending reminders with 30 daily ones, each at about
 /// the hour when the player is playing now. Needs a NotificationHelper.
 class NotificationManager final : public Component {
  public:

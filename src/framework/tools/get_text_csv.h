@@ -10,7 +10,7 @@
 
 namespace Brokkel {
 
-/// Downloads one sheet of an online spreadsheet as comma-separated text, and splits it up.
+/// Fetches a hosted sheet's CSV export and takes it apart.
 class GetTextCSV {
  public:
   /// Turns a sheet's edit address into its export address. Throws std::invalid_argument if it lacks the

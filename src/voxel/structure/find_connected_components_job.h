@@ -6,7 +6,7 @@
 
 namespace VOX {
 
-/// Sorts the solid voxels of one chunk into components, in the order of their lowest flat index.
+/// Sorts the solid voxels of one chunk into components. The one that starts first in memory comes first.
 struct FindConnectedComponentsJob {
   const Chunk& chunk;
 
