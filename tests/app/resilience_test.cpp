@@ -71,6 +71,15 @@ TEST_F(Resilience, TheRectangleStaysClearOfTheButtonsWhenItComesBackAfterAResize
   EXPECT_TRUE(game->Reach(Game::Shown("RateUs")));
 }
 
+TEST_F(Resilience, TheRectangleGoesWithASceneWhoseSettingsWereOpen) {
+  BootAt(5);
+  ASSERT_TRUE(game->Tap("Settings"));
+  game->Run(1);
+  Game::Global<GameManager>()->PlayLevel(6);
+  game->Run(2);
+  EXPECT_TRUE(game->Reach(Game::Shown("Start")));
+}
+
 TEST_F(Resilience, TheSameSeedGivesTheSameRunInOneProcess) {
   settings.dataFolder.clear();
   const auto play = [&] {

@@ -26,6 +26,12 @@ void SettingUIHandler::OnCreate() {
   parts.rateusBtn->OnClick.Subscribe(*this, [this] { RateUsBtnClick(); });
 }
 
+void SettingUIHandler::OnDestroy() {
+  // The scene can go while the window is open, and the rectangle would then cover the next one's buttons.
+  const auto adManager = AdManager::Instance();
+  if (adManager && Object().IsActive()) adManager->ResetMrec();
+}
+
 void SettingUIHandler::CloseBtnClick() {
   // A second closing would undo a state of the medium rectangle that isn't this window's.
   if (IsClosing()) return;

@@ -24,6 +24,7 @@ class SettingUIHandler final : public UIHandler {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
 
   void CloseBtnClick();
   void RateUsBtnClick() const;
