@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/world/effects.h"
 #include "app/world/templates.h"
 #include "app/world/voxel_model.h"
@@ -11,8 +13,9 @@ namespace {
 
 using namespace Runtime;
 
-/// One scale for all, so that a bigger model is a bigger gun. Fifty cells come to one unit.
+/// Fifty cells come to one unit, unless that would make a gun so bulky that it hides the building.
 constexpr float kGunScale = 0.1f;
+constexpr float kMostGunWidth = 0.3f;
 constexpr float kRocketScale = 0.22f;
 
 constexpr float kRoundSpeed = 95;  ///< Units a second.
@@ -44,10 +47,11 @@ Template GunTemplate(const std::string& voxFile) {
   return {
       "Gun", [model = VoxelModel::Load(voxFile)](SceneObject& root) {
         SceneObject& body = root.AddChild("Body");
-        model->AddCentred(body, kGunScale);
+        const float scale = std::min(kGunScale, kMostGunWidth / model->mesh->GetBounds().Size().x);
+        model->AddCentred(body, scale);
 
         SceneObject& muzzle = root.AddChild("Muzzle");
-        muzzle.SetLocalPosition((MuzzleOf(*model->mesh) - model->mesh->GetBounds().Centre()) * kGunScale);
+        muzzle.SetLocalPosition((MuzzleOf(*model->mesh) - model->mesh->GetBounds().Centre()) * scale);
 
         const Curve kick{{0, 0.5f}, {0.03f, 1, Ease::OutQuad}, {0.2f, 0, Ease::OutCubic}};
         root.Add<Animator>().AddState("Shoot").Move(body, {0, 0, -0.13f}, kick).Turn(body, {-4, 0, 0}, kick);
