@@ -1,5 +1,6 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <sanitizer/lsan_interface.h>
+#include <link.h>
 
 #include "desktop/host/wheel_pinch.h"
 #include "desktop/host/window.h"
@@ -91,17 +92,23 @@ MATCHER_P(IsAbout, rgb, "") {
 }
 
 /// A red slab that floats over white ground, under a sun straight above.
-Window OpenOffscreen() {
-#ifdef __SANITIZE_ADDRESS__
-  // The graphics driver keeps a few tables for good. Once it has been unloaded, they look like leaks.
-  const __lsan::ScopedDisabler driverAllocations;
-#endif
-  return Window({.offscreen = true});
+/// The graphics driver keeps a few tables for good. If it were unloaded with the window, the leak checker
+/// would find nothing pointing at them.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, size_t, void* names) {
+    static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& library : libraries)
+    dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 class Drawing : public testing::Test {
  protected:
   Drawing() {
+    KeepLibrariesLoaded();
     SceneObject& eye = SceneObject::Create("Eye");
     eye.SetPosition({0, 6, -14});
     eye.Add<Camera>(Camera::Settings{.isMain = true});
@@ -124,7 +131,7 @@ class Drawing : public testing::Test {
     return picture->Pixels()[pixel.y * picture->Width() + pixel.x];
   }
 
-  Window window = OpenOffscreen();
+  Window window{{.offscreen = true}};
   Phone phone{PhoneOfSize({180, 320})};
   std::shared_ptr<Mesh> slab = std::make_shared<Mesh>(BoxMesh({{-1, 2.8f, -1}, {1, 3, 1}}));
 };

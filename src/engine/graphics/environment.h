@@ -36,7 +36,6 @@ class Environment final : public Component {
 
   const Settings& GetSettings() const { return settings; }
   void SetSettings(const Settings& newSettings) { settings = newSettings; }
-  void SetShadowVolume(const Bounds& volume) { settings.shadowVolume = volume; }
 
  private:
   void OnEnable() override { Roster<Environment>::Join(*this); }

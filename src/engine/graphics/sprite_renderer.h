@@ -26,8 +26,6 @@ class SpriteRenderer final : public Visual {
   explicit SpriteRenderer(Settings settings) : settings(std::move(settings)) {}
 
   const Settings& GetSettings() const { return settings; }
-  void SetTint(Color tint) { settings.tint = tint; }
-  void SetSize(Vec2 size) { settings.size = size; }
 
   void Draw(const Camera& camera, DrawList& list) const override;
 

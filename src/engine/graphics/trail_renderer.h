@@ -22,7 +22,6 @@ class TrailRenderer final : public Visual {
   explicit TrailRenderer(Settings settings) : settings(std::move(settings)) {}
 
   void Clear() { points.clear(); }
-  size_t PointCount() const { return points.size(); }
 
   void Draw(const Camera& camera, DrawList& list) const override;
 

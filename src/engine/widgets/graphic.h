@@ -10,7 +10,6 @@ namespace Engine {
 class Graphic : public Component {
  public:
   Color GetColor() const { return color; }
-  void SetColor(Color newColor) { color = newColor; }
 
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }

@@ -25,8 +25,6 @@ class TextInput final : public PointerHandler {
   const std::string& Text() const { return parts.text->Text(); }
   void SetText(std::string text);
 
-  bool IsFocused() const { return focused; }
-
  private:
   void OnPointerDown() override;
   void OnUpdate() override;

@@ -30,7 +30,6 @@ struct TextStyle {
   constexpr TextStyle Sized(float newSize) const { return With(&TextStyle::size, newSize); }
   constexpr TextStyle Colored(Color newColor) const { return With(&TextStyle::color, newColor); }
   constexpr TextStyle Aligned(TextAlign newAlign) const { return With(&TextStyle::align, newAlign); }
-  constexpr TextStyle Anchored(TextAnchor newAnchor) const { return With(&TextStyle::anchor, newAnchor); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wrap, true); }
 };
 
