@@ -62,6 +62,99 @@ TEST_F(SilentNetwork, AShowThatIsNeverAnsweredFailsInTheEnd) {
   EXPECT_TRUE(Ads().IsRewardReady());
 }
 
+TEST_F(SilentNetwork, ARequestThatGaveUpIsOverWhenItsAdvertisementOpensLate) {
+  const struct {
+    AdFormat format;
+    std::function<void()> request;
+    const char* unseen;
+    const char* failedEvent;
+  } cases[] = {
+      {AdFormat::Interstitial,
+       [this] { Ads().ShowInterstitial(Note("go on"), Note("refused"), "PassLevel"); },
+       "go on", "inters_show_failed"},
+      {AdFormat::Rewarded,
+       [this] { Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold"); },
+       "unpaid", "rewarded_show_failed"},
+  };
+  for (const auto& [format, request, unseen, failedEvent] : cases) {
+    settings.sdkScript.Open(format) = {Reply::kSucceed, 12};
+    BootAndSettle();
+    calls.clear();
+    request();
+    Run(10.5f);
+    EXPECT_THAT(calls, ElementsAre(unseen));
+    EXPECT_FALSE(Piece("Popup")->IsActive());
+    EXPECT_TRUE(log.Contains("Gave up on the")) << "the log tells a give-up from a failure";
+    EXPECT_THAT(Events().Named(failedEvent), IsEmpty()) << "no network said it failed";
+
+    // The advertisement opens after all, and the network closes it at once.
+    for (int frame = 0; frame < 120; ++frame) {
+      Step();
+      ASSERT_FALSE(Stage().CardFormat()) << "it must not cover the game";
+    }
+    EXPECT_THAT(calls, ElementsAre(unseen));
+    EXPECT_FALSE(phone->App().IsPaused());
+  }
+}
+
+/// The main network as it is, with a way to make up what it reports.
+class Ventriloquist final : public Platform::MainAdNetwork {
+ public:
+  explicit Ventriloquist(MainAdNetwork& inner) : inner(inner) {}
+
+  void Say(Platform::AdReport::Kind kind, AdFormat format) {
+    if (listener) listener({kind, format});
+  }
+
+  void SetOnInitialized(std::function<void()> callback) override { inner.SetOnInitialized(std::move(callback)); }
+  void SetListener(Platform::AdListener newListener) override {
+    listener = newListener;
+    inner.SetListener(std::move(newListener));
+  }
+  void SetUserId(const std::string& id) override { inner.SetUserId(id); }
+  void Initialize() override { inner.Initialize(); }
+  bool IsInitialized() const override { return inner.IsInitialized(); }
+  void Load(AdFormat format, const std::string& unitId) override { inner.Load(format, unitId); }
+  bool IsReady(AdFormat format, const std::string& unitId) const override {
+    return inner.IsReady(format, unitId);
+  }
+  void CreateView(AdFormat format, const std::string& unitId, Place place) override {
+    inner.CreateView(format, unitId, place);
+  }
+  void MoveView(AdFormat format, const std::string& unitId, Place place) override {
+    inner.MoveView(format, unitId, place);
+  }
+  void HideView(AdFormat format, const std::string& unitId) override { inner.HideView(format, unitId); }
+  void DestroyView(AdFormat format, const std::string& unitId) override { inner.DestroyView(format, unitId); }
+  void Show(AdFormat format, const std::string& unitId) override { inner.Show(format, unitId); }
+  void SetBannerOption(const std::string& unitId, const std::string& key, const std::string& value) override {
+    inner.SetBannerOption(unitId, key, value);
+  }
+  void SetBannerBackground(const std::string& unitId, Color color) override {
+    inner.SetBannerBackground(unitId, color);
+  }
+  void SetBannerWidth(const std::string& unitId, float pixels) override { inner.SetBannerWidth(unitId, pixels); }
+
+ private:
+  MainAdNetwork& inner;
+  Platform::AdListener listener;
+};
+
+TEST_F(SilentNetwork, ARewardThatComesAfterTheGiveUpIsNotPaid) {
+  settings.sdkScript.Open(AdFormat::Rewarded).kind = Reply::kNever;
+  SwitchOn();
+  Ventriloquist network(Sdks().mainNetwork);
+  Platform::Provide<Platform::MainAdNetwork>(network);
+  StartKit();
+  Run(2);
+  Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
+  Run(11);
+  using Kind = Platform::AdReport::Kind;
+  for (const Kind late : {Kind::Opened, Kind::RewardEarned, Kind::Closed}) network.Say(late, AdFormat::Rewarded);
+  Run(1);
+  EXPECT_THAT(calls, ElementsAre("unpaid"));
+}
+
 TEST_F(Interstitial, IsHeldBackByTheLevelAndByTheCapping) {
   BootAndSettle();
   levels->id = 4;
@@ -159,6 +252,30 @@ TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
   EXPECT_THAT(calls, ElementsAre("paid", "failed"));
 }
 
+TEST_F(Rewarded, ARefusedRequestLeavesThePlacementOfTheOneUnderWay) {
+  BootAndSettle();
+  Ads().ShowReward(Note("paid"), {}, "EndLevelUI", "gold");
+  Ads().ShowReward(Note("too soon"), {}, "Btn Upgrade Gun", "Upgrade Gun");
+  AwaitCard(AdFormat::Rewarded);
+  Ads().ShowReward(Note("too soon"), {}, "Btn Upgrade Buff", "Upgrade Buff");
+  WatchAndClose(AdFormat::Rewarded);
+  Run(1);
+
+  EXPECT_THAT(calls, ElementsAre("paid"));
+  EXPECT_EQ(Events().Named("ad_impression").at(0)["placement"], "EndLevelUI");
+  EXPECT_EQ(Sdks().measurementEvents.Named("ad_revenue").at(0)["ad_placement"], "EndLevelUI");
+  const auto completed = Events().Named("rewarded_ad_completed").at(0);
+  EXPECT_EQ(completed["location"], "EndLevelUI");
+  EXPECT_EQ(completed["reward"], "gold");
+
+  // Once it is over, a request books its own.
+  Run(2);
+  Events().Forget();
+  Ads().ShowReward({}, {}, "Btn Upgrade Gun", "Upgrade Gun");
+  AwaitCard(AdFormat::Rewarded);
+  EXPECT_EQ(Events().Named("ad_impression").at(0)["placement"], "Btn Upgrade Gun");
+}
+
 TEST_F(Rewarded, ShowsAToastWhenNoneIsLoaded) {
   settings.sdkScript.Load(AdFormat::Rewarded).kind = Reply::kFail;
   BootAndSettle();
@@ -190,6 +307,19 @@ TEST_F(AppOpen, GreetsAReturningPlayerWithinItsCappingButNotAfterABannerClick) {
   Run(5);
   LeaveAndReturn();
   EXPECT_EQ(Stage().CardFormat(), AdFormat::AppOpen);
+}
+
+TEST_F(AppOpen, NeverFollowsAFullScreenAdvertisementHoweverLongThatTookToOpen) {
+  for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+    settings.sdkScript.Open(format).delay = 3;
+    BootAndSettle();
+    ASSERT_TRUE(Ads().IsAoaReady());
+    format == AdFormat::Interstitial ? Ads().ShowInterstitial({}, {}, "PassLevel")
+                                     : Ads().ShowReward({}, {}, "EndLevelUI", "gold");
+    WatchAndClose(format);
+    Run(2);
+    EXPECT_FALSE(Stage().CardFormat()) << "after format " << int(format);
+  }
 }
 
 TEST_F(AppOpen, LoadsOnlyAfterTheSplashAndRetriesEveryFifteenSeconds) {

@@ -39,6 +39,11 @@ class KitTest : public Testing::SdkTest {
 
   void Boot() {
     SwitchOn();
+    StartKit();
+  }
+
+  /// On the phone that is on.
+  void StartKit() {
     ServiceContainer::Global().Register<ILevelSupplier>(levels);
     ServiceContainer::Global().RegisterPrefab<GameManager>(Template("GameManager", [](SceneObject& root) {
       root.Add<GameManager>().SetEndWaitFirebaseRemote(true);

@@ -25,7 +25,7 @@ void AdReporter::Follow(AdService& service) {
     const char* mmpKey = nullptr;
   };
   constexpr auto kInter = &AdReporter::LogInter;
-  constexpr auto kReward = &AdReporter::LogRewardEvent;
+  constexpr auto kReward = &AdReporter::LogReward;
   constexpr auto kPlain = &AdReporter::LogPlain;
   constexpr auto kWithConnection = &AdReporter::LogWithConnection;
   constexpr Row kRows[] = {
@@ -88,11 +88,12 @@ void AdReporter::LogInterEvent(const std::string& eventName, const std::optional
   _firebaseService.LogEvent(eventName, CountedParameters(eventName, {ParameterName::location, location}));
 }
 
-void AdReporter::LogRewardEvent(const std::string& eventName) {
-  const EventParameter location = GetRewardLocation();
+void AdReporter::LogRewardEvent(const std::string& eventName, const std::optional<RewardRequest>& request) {
+  const EventParameter location =
+      request ? EventParameter{ParameterName::location, request->placement} : GetRewardLocation();
   Log::Info("Location {}", location.eventValue);
   EventParameters parameters = CountedParameters(eventName, location);
-  parameters.push_back(GetRewardParameter());
+  parameters.push_back(request ? EventParameter{ParameterName::reward, request->reward} : GetRewardParameter());
   _firebaseService.LogEvent(eventName, parameters);
 }
 

@@ -21,6 +21,12 @@ class AdReporter : public Tracked {
   /// Reports the back end's events and revenue from now on.
   void Follow(AdService& service);
 
+  /// Where the game asked for a rewarded advertisement, and what for.
+  struct RewardRequest {
+    std::string placement;
+    std::string reward;
+  };
+
   /// What the events and the revenue of each format are booked under.
   void SetInterPlacement(const std::string& placement);
   void SetRewardRequest(const std::string& placement, const std::string& reward);
@@ -29,7 +35,8 @@ class AdReporter : public Tracked {
   void LogStep(const std::string& eventName, const std::string& placement);
   /// `placement`, if given, stands in for the one that was set.
   void LogInterEvent(const std::string& eventName, const std::optional<std::string>& placement = {});
-  void LogRewardEvent(const std::string& eventName);
+  /// `request`, if given, stands in for the one that was set.
+  void LogRewardEvent(const std::string& eventName, const std::optional<RewardRequest>& request = {});
 
   EventParameter GetRewardLocation() const;
   EventParameter GetRewardParameter() const;
@@ -44,6 +51,7 @@ class AdReporter : public Tracked {
   void LogPlain(const std::string& eventName) { _firebaseService.LogEvent(eventName); }
   void LogWithConnection(const std::string& eventName);
   void LogInter(const std::string& eventName) { LogInterEvent(eventName); }
+  void LogReward(const std::string& eventName) { LogRewardEvent(eventName); }
   static EventParameters CountedParameters(const std::string& eventName, EventParameter location);
 
   void OnAdPaidEvent(AdValue adValue);

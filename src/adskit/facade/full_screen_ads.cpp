@@ -1,6 +1,7 @@
 #include "adskit/facade/full_screen_ads.h"
 
 #include "adskit/utils/action_utility.h"
+#include "engine/base/log.h"
 #include "engine/timing/tasks.h"
 
 namespace TellurinSDK::Ads::Runtime {
@@ -17,6 +18,13 @@ void CallOnce(AdManager::Callback& slot) {
 }  // namespace
 
 void FullScreenAds::Follow(AdService& service) {
+  // The spacing counts from the end of an advertisement too, so that the return to the game finds it too soon
+  // for the next one however long this one took to open. On the back end's thread, before the return.
+  for (Event<>* ends : {&service.OnInterAdDisplayFail, &service.OnInterAdClose, &service.OnRewardAdDisplayFail,
+                        &service.OnRewardAdClose}) {
+    ends->Subscribe(*this, [this] { context.clock.MarkFullScreen(); });
+  }
+
   const auto endsOpening = [this](Event<>& slot, const Callback& then = {}) {
     const auto work = WhileAlive(*this, [this, then] {
       openingWatch.Stop();
@@ -27,30 +35,41 @@ void FullScreenAds::Follow(AdService& service) {
   };
 
   endsOpening(service.OnInterAdDisplay);
-  // The player did nothing wrong if it fails to open, so the game goes on as if it had been seen.
-  endsOpening(service.OnInterAdDisplayFail, [this] { EndInterstitial(); });
+  endsOpening(service.OnInterAdDisplayFail, [this] { EndUnseen(Format::Interstitial); });
   endsOpening(service.OnInterAdClose, [this] { EndInterstitial(); });
 
   endsOpening(service.OnRewardAdDisplay);
-  endsOpening(service.OnRewardAdDisplayFail, [this] { CallOnce(_rewardFailCallback); });
+  endsOpening(service.OnRewardAdDisplayFail, [this] { EndUnseen(Format::Rewarded); });
   endsOpening(service.OnRewardReceive, [this] { CallOnce(_rewardSuccessCallback); });
-  endsOpening(service.OnRewardAdClose);
+  endsOpening(service.OnRewardAdClose, [this] { isRewardUnderWay = false; });
 }
 
-void FullScreenAds::BeginOpening(AdService::Slot failure, void (AdService::*load)()) {
+void FullScreenAds::BeginOpening(Format format) {
   context.clock.MarkFullScreen();
   if (settings.showLoadingAdPopup) context.canvas->DisplayAdLoadingPopup(true);
   openingWatch.Stop();
-  openingWatch = Tasks::Start(*this, GiveUpOpening_IE(failure, load));
+  openingWatch = Tasks::Start(*this, GiveUpOpening_IE(format));
 }
 
-Routine FullScreenAds::GiveUpOpening_IE(AdService::Slot failure, void (AdService::*load)()) {
+Routine FullScreenAds::GiveUpOpening_IE(Format format) {
   const double deadline = context.clock.InGame() + kOpeningLimit;
   while (context.clock.InGame() < deadline) co_await NextFrame();
-  openingWatch = {};  // Or the failure's handler would stop this routine.
+  openingWatch = {};  // Or a callback's new request would stop its own watch.
+  Log::Warning("Gave up on the {} after {} s in the game: it never opened",
+               format == Format::Interstitial ? "interstitial" : "rewarded advertisement", kOpeningLimit);
+  context.canvas->DisplayAdLoadingPopup(false);
+  // What was sent to be shown is spent. Loading anew also tells the network to drop it.
   AdService& service = *context.networks.main;
-  (service.*failure).Raise();
-  (service.*load)();
+  format == Format::Interstitial ? service.LoadInterstitial() : service.LoadReward();
+  EndUnseen(format);
+}
+
+void FullScreenAds::EndUnseen(Format format) {
+  if (format == Format::Interstitial) return EndInterstitial();
+  // The request is over: a reward that comes after all is no longer owed.
+  isRewardUnderWay = false;
+  _rewardSuccessCallback = nullptr;
+  CallOnce(_rewardFailCallback);
 }
 
 void FullScreenAds::ShowInterstitial(Callback successCallback, const Callback& refuse,
@@ -78,7 +97,7 @@ void FullScreenAds::ShowInterstitial(Callback successCallback, const Callback& r
   reporter.TrackMmpEvent("inter_successfullyloaded");
   reporter.LogInterEvent("inters_available");
   if (!ignoreCapping) _lastTimeShowInterAd = context.clock.InGame();
-  BeginOpening(&AdService::OnInterAdDisplayFail, &AdService::LoadInterstitial);
+  BeginOpening(Format::Interstitial);
   context.networks.main->ShowInterstitial();
 }
 
@@ -98,21 +117,23 @@ bool FullScreenAds::IsInterstitialPassCapping() const {
 void FullScreenAds::ShowReward(Callback successCallback, Callback failCallback, const std::string& placement,
                                const std::string& reward) {
   AdReporter& reporter = context.reporter;
-  reporter.SetRewardRequest(placement, reward);
+  if (!isRewardUnderWay) reporter.SetRewardRequest(placement, reward);
   if (!context.clock.HasSpacingPassed()) return;
 
   reporter.TrackMmpEvent("rewarded_logicgame");
   reporter.LogStep("rewarded_call_show", placement);
   if (!IsRewardReady()) {
     if (settings.notifyIfNoRewardReady) context.canvas->NotifyAdNotReady();
-    reporter.LogRewardEvent("rewarded_show_notready");
+    reporter.LogRewardEvent("rewarded_show_notready", AdReporter::RewardRequest{placement, reward});
     return;
   }
 
+  isRewardUnderWay = true;
+  reporter.SetRewardRequest(placement, reward);
   reporter.TrackMmpEvent("rewarded_successfullyloaded");
   _rewardSuccessCallback = std::move(successCallback);
   _rewardFailCallback = std::move(failCallback);
-  BeginOpening(&AdService::OnRewardAdDisplayFail, &AdService::LoadReward);
+  BeginOpening(Format::Rewarded);
   context.networks.main->ShowReward();
   reporter.LogRewardEvent("rewarded_available");
 }

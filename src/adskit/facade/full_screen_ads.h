@@ -34,9 +34,13 @@ class FullScreenAds : public Tracked {
   bool IsAoaPassedCappingTime() const;
 
  private:
-  /// Raises `failure` in the back end's stead, and then loads anew, if it never says how the opening went.
-  void BeginOpening(AdService::Slot failure, void (AdService::*load)());
-  Routine GiveUpOpening_IE(AdService::Slot failure, void (AdService::*load)());
+  using Format = Platform::AdFormat;
+
+  /// Ends the request if the back end never says how the opening went.
+  void BeginOpening(Format format);
+  Routine GiveUpOpening_IE(Format format);
+  /// What the game hears when an advertisement of `format` doesn't show.
+  void EndUnseen(Format format);
   void EndInterstitial();
 
   AdContext& context;
@@ -44,7 +48,9 @@ class FullScreenAds : public Tracked {
 
   double _lastTimeShowInterAd = AdClock::kLongAgo;  ///< In-game time.
   double _lastTimeShowAoa = AdClock::kLongAgo;      ///< Scaled time.
+  /// From the show until the back end, or the give-up, ends it. A refused request leaves its placement alone.
   bool isInterstitialUnderWay = false;
+  bool isRewardUnderWay = false;
   RoutineHandle openingWatch;
 
   Callback _interSuccessCallback;

@@ -12,6 +12,7 @@ constexpr std::array kMicros{8'000, 15'000, 200, 600, 5'000};
 
 void LocalAd::Load(const std::string& newUnitId) {
   unitId = newUnitId;
+  ++opening;
   context.dispatcher.Answer(context.script.Load(format), Weakly([](LocalAd& ad, bool filled) {
                               if (!filled) return ad.Report(Kind::LoadFailed, "No fill");
                               ad.isLoaded = true;
@@ -25,13 +26,20 @@ void LocalAd::Show() {
     isWanted = true;
     RefreshView();
   } else if (isLoaded.exchange(false)) {
-    context.dispatcher.Answer(context.script.Open(format), Weakly(&LocalAd::OpenCard));
+    context.dispatcher.Answer(context.script.Open(format),
+                              Weakly([card = ++opening](LocalAd& ad, bool canOpen) {
+                                ad.OpenCard(canOpen, card != ad.opening);
+                              }));
   } else {
     Report(Kind::OpenFailed, "Nothing is loaded");
   }
 }
 
-void LocalAd::OpenCard(bool canOpen) {
+void LocalAd::OpenCard(bool canOpen, bool isWithdrawn) {
+  if (canOpen && isWithdrawn) {
+    Report(Kind::Opened);
+    return Report(Kind::Closed);
+  }
   const AdStage::Card card{
       .format = format,
       .rewardSeconds = format == Platform::AdFormat::Rewarded ? context.script.rewardSeconds : 0,

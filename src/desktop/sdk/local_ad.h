@@ -25,6 +25,7 @@ class LocalAd : public std::enable_shared_from_this<LocalAd> {
   /// It is called inside the dispatcher's step.
   void SetListener(Platform::AdListener newListener) { listener = std::move(newListener); }
 
+  /// Also withdraws a card that is yet to open: should it open after all, it closes at once, unseen.
   void Load(const std::string& newUnitId);
   bool IsLoaded() const { return isLoaded; }
 
@@ -40,7 +41,7 @@ class LocalAd : public std::enable_shared_from_this<LocalAd> {
   bool IsView() const { return format == Platform::AdFormat::Banner || format == Platform::AdFormat::Mrec; }
   AdStage::View& GetView();
   void RefreshView();
-  void OpenCard(bool canOpen);
+  void OpenCard(bool canOpen, bool isWithdrawn);
 
   void Report(Kind kind, const std::string& error = {});
   void ReportImpression();
@@ -58,6 +59,7 @@ class LocalAd : public std::enable_shared_from_this<LocalAd> {
   std::string unitId;
   Platform::AdListener listener;
   std::atomic<bool> isLoaded = false;
+  int opening = 0;  ///< Counts the cards sent to open, and the loads that withdraw them.
   bool isWanted = false;
   bool wasSeen = false;
   std::shared_ptr<AdStage::View> view;
