@@ -15,6 +15,7 @@ using StartUp = KitTest;
 using Analytics = KitTest;
 using KitUtilities = KitTest;
 using SecondNetwork = KitTest;
+using Offline = KitTest;
 
 TEST_F(StartUp, StopsGameTimeForTheConsentFormWhichIsShownUntilAnsweredOnce) {
   settings.sdkScript.consentRequired = true;
@@ -138,6 +139,29 @@ TEST_F(Analytics, AFailedFetchCanBeRepeatedOnceTheNetworkIsBack) {
   Run(5);
   phone->Device().reachable = true;
   EXPECT_NEAR(Await([&] { return service.IsFetchSuccess(); }), 2.15f, 0.1f);
+}
+
+TEST_F(Offline, LoadsNoAdvertisementAndPlaysOnTheDefaultValues) {
+  settings.offline = true;
+  WriteFile(data / "remote_config.json", R"({"inter_ad_capping": 45})");
+  Boot();
+  Run(3);
+  EXPECT_TRUE(Ads().IsInit());
+  EXPECT_FALSE(Ads().IsInterstitialReady() || Ads().IsRewardReady() || Ads().IsAoaReady() ||
+               Ads().IsMrecReady() || Ads().BannerIsShow());
+  EXPECT_FALSE(FirebaseService::Instance()->IsFetchSuccess());
+  EXPECT_EQ(FirebaseService::Instance()->GetRemoteConfig()->inter_ad_capping, RemoteConfig().inter_ad_capping);
+  EXPECT_EQ(Events().Named("inters_request_failed").at(0)["connection"], "offline");
+
+  Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
+  ASSERT_NE(Piece("Toast"), nullptr);
+  EXPECT_EQ(Piece("Toast")->Get<Label>().Text(), "No Ads Available!");
+  EXPECT_THAT(calls, IsEmpty());
+
+  EXPECT_THAT(TakeErrors(), ElementsAre("App open ad failed to load an ad with error : No network"));
+
+  phone->Device().reachable = true;
+  Await([] { return Ads().IsInterstitialReady() && Ads().IsRewardReady(); });
 }
 
 class Mrec : public KitTest {

@@ -14,6 +14,7 @@ void LocalAd::Load(const std::string& newUnitId) {
   unitId = newUnitId;
   ++opening;
   context.dispatcher.Answer(context.script.Load(format), Weakly([](LocalAd& ad, bool filled) {
+                              if (!SdkContext::IsOnline()) return ad.Report(Kind::LoadFailed, "No network");
                               if (!filled) return ad.Report(Kind::LoadFailed, "No fill");
                               ad.isLoaded = true;
                               ad.Report(Kind::Loaded);

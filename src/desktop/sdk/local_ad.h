@@ -4,11 +4,16 @@
 
 #include "desktop/sdk/ad_stage.h"
 #include "desktop/sdk/dispatcher.h"
+#include "platform/device.h"
+#include "platform/services.h"
 
 namespace Desktop {
 
 /// What every stand-in works with.
 struct SdkContext {
+  /// Requests that need the network fail without it, whatever the script says.
+  static bool IsOnline() { return Platform::Get<Platform::Network>().IsReachable(); }
+
   SdkScript& script;
   Dispatcher& dispatcher;
   AdStage& stage;

@@ -22,7 +22,7 @@ void RemoteValuesStandIn::SetDefaults(const Table& values, std::function<void()>
 
 void RemoteValuesStandIn::Fetch(std::chrono::seconds /*cacheAge*/, std::function<void(Outcome)> done) {
   context.dispatcher.Answer(context.script.fetch, [this, done = std::move(done)](bool succeeded) {
-    const std::optional<Table> values = succeeded ? AskServer() : std::nullopt;
+    const std::optional<Table> values = succeeded && SdkContext::IsOnline() ? AskServer() : std::nullopt;
     const std::lock_guard lock(mutex);
     if (values) fetched = *values;
     status = {values ? FetchStatus::State::Success : context.script.fetchFailure,
