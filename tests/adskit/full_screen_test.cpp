@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/timing/tasks.h"
 #include "tests/adskit/kit_test.h"
 
@@ -70,10 +72,9 @@ TEST_F(SilentNetwork, ARequestThatGaveUpIsOverWhenItsAdvertisementOpensLate) {
     const char* failedEvent;
   } cases[] = {
       {AdFormat::Interstitial,
-       [this] { Ads().ShowInterstitial(Note("go on"), Note("refused"), "PassLevel"); },
-       "go on", "inters_show_failed"},
-      {AdFormat::Rewarded,
-       [this] { Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold"); },
+       [this] { Ads().ShowInterstitial(Note("go on"), Note("refused"), "PassLevel"); }, "go on",
+       "inters_show_failed"},
+      {AdFormat::Rewarded, [this] { Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold"); },
        "unpaid", "rewarded_show_failed"},
   };
   for (const auto& [format, request, unseen, failedEvent] : cases) {
@@ -106,7 +107,9 @@ class Ventriloquist final : public Platform::MainAdNetwork {
     if (listener) listener({kind, format});
   }
 
-  void SetOnInitialized(std::function<void()> callback) override { inner.SetOnInitialized(std::move(callback)); }
+  void SetOnInitialized(std::function<void()> callback) override {
+    inner.SetOnInitialized(std::move(callback));
+  }
   void SetListener(Platform::AdListener newListener) override {
     listener = newListener;
     inner.SetListener(std::move(newListener));
@@ -133,7 +136,9 @@ class Ventriloquist final : public Platform::MainAdNetwork {
   void SetBannerBackground(const std::string& unitId, Color color) override {
     inner.SetBannerBackground(unitId, color);
   }
-  void SetBannerWidth(const std::string& unitId, float pixels) override { inner.SetBannerWidth(unitId, pixels); }
+  void SetBannerWidth(const std::string& unitId, float pixels) override {
+    inner.SetBannerWidth(unitId, pixels);
+  }
 
  private:
   MainAdNetwork& inner;
@@ -150,7 +155,8 @@ TEST_F(SilentNetwork, ARewardThatComesAfterTheGiveUpIsNotPaid) {
   Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
   Run(11);
   using Kind = Platform::AdReport::Kind;
-  for (const Kind late : {Kind::Opened, Kind::RewardEarned, Kind::Closed}) network.Say(late, AdFormat::Rewarded);
+  for (const Kind late : {Kind::Opened, Kind::RewardEarned, Kind::Closed})
+    network.Say(late, AdFormat::Rewarded);
   Run(1);
   EXPECT_THAT(calls, ElementsAre("unpaid"));
 }
@@ -199,27 +205,32 @@ TEST_F(Interstitial, LetsTheGameGoOnWhenItFailsToOpen) {
   EXPECT_TRUE(Ads().IsInterstitialReady());
 }
 
-TEST_F(Interstitial, BacksOffWhileThereIsNoFillAndStartsOverAfterASuccess) {
-  settings.sdkScript.Load(AdFormat::Interstitial) = {Reply::kFail, 0};
-  Boot();
-  const auto untilNextRequest = [&] {
-    Events().Forget();
-    return Await([&] { return !Events().Named("inters_request").empty(); });
-  };
-  untilNextRequest();
-  EXPECT_EQ(Events().Named("inters_request").at(0)["location"], "FirstLoad");
-  Ads().ShowInterstitial({}, Note("failed"), "PassLevel");
-  EXPECT_THAT(calls, ElementsAre("failed"));
-  EXPECT_THAT(Events().Named("inters_show_notready"), SizeIs(1));
-  for (const float wait : {2, 4, 8, 16, 32, 32}) EXPECT_NEAR(untilNextRequest(), wait, 0.1f);
+TEST_F(KitThread, BacksOffWhileThereIsNoFillAndStartsOverAfterASuccess) {
+  // On the network's thread, a failure and a request from the game may count the same back-off at once.
+  for (const bool sdkThread : {false, true}) {
+    settings.sdkThread = sdkThread;
+    settings.sdkScript.Load(AdFormat::Interstitial) = {Reply::kFail, 0};
+    calls.clear();
+    Boot();
+    const auto untilNextRequest = [&] {
+      Events().Forget();
+      return Await([&] { return !Events().Named("inters_request").empty(); });
+    };
+    untilNextRequest();
+    EXPECT_EQ(Events().Named("inters_request").at(0)["location"], "FirstLoad");
+    Ads().ShowInterstitial({}, Note("failed"), "PassLevel");
+    EXPECT_THAT(calls, ElementsAre("failed"));
+    EXPECT_THAT(Events().Named("inters_show_notready"), SizeIs(1));
+    for (const float wait : {2, 4, 8, 16, 32, 32}) EXPECT_NEAR(untilNextRequest(), wait, 0.1f) << sdkThread;
 
-  Script().Load(AdFormat::Interstitial).kind = Reply::kSucceed;
-  Await([] { return Ads().IsInterstitialReady(); });
-  Script().Load(AdFormat::Interstitial).kind = Reply::kFail;
-  Ads().ShowInterstitial({}, {}, "PassLevel");
-  WatchAndClose(AdFormat::Interstitial);
-  untilNextRequest();
-  EXPECT_NEAR(untilNextRequest(), 2, 0.1f);
+    Script().Load(AdFormat::Interstitial).kind = Reply::kSucceed;
+    Await([] { return Ads().IsInterstitialReady(); });
+    Script().Load(AdFormat::Interstitial).kind = Reply::kFail;
+    Ads().ShowInterstitial({}, {}, "PassLevel");
+    WatchAndClose(AdFormat::Interstitial);
+    untilNextRequest();
+    EXPECT_NEAR(untilNextRequest(), 2, 0.1f) << sdkThread;
+  }
 }
 
 TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
@@ -375,10 +386,27 @@ TEST_F(KitThread, RunsEveryFormatAndCallsTheGameOnTheMainThread) {
 
 TEST_F(KitThread, CanBeShutDownAtAnyPointOfItsStart) {
   settings.sdkThread = true;
-  for (int frames = 0; frames < 30; frames += 2) {
+  enum Reached { kNothing, kConsent, kMainNetwork, kFirstLoad };
+  std::set<Reached> reached;
+  for (int frames = 0; frames < 90; frames += 3) {
     Boot();
     for (int i = 0; i < frames; ++i) phone->Step(Testing::kFrame);
+    reached.insert(Ads().IsInterstitialReady() ? kFirstLoad
+                   : Ads().IsInit()            ? kMainNetwork
+                   : Ads().GdprSuccess()       ? kConsent
+                                               : kNothing);
+    phone.reset();
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "shut down after " << frames << " frames";
   }
+  EXPECT_THAT(reached, ElementsAre(kNothing, kConsent, kMainNetwork, kFirstLoad));
+
+  // Nothing of the earlier runs gets in the way of the next.
+  BootAndSettle();
+  EXPECT_TRUE(Ads().IsInterstitialReady() && Ads().IsRewardReady() && Ads().IsAoaReady());
+  Ads().ShowInterstitial(Note("done"), {}, "PassLevel");
+  WatchAndClose(AdFormat::Interstitial);
+  Await([&] { return !calls.empty(); });
+  EXPECT_THAT(calls, ElementsAre("done"));
 }
 
 }  // namespace

@@ -22,8 +22,13 @@ void AdService::ScheduleReloadReward() {
 void AdService::ScheduleReload(std::atomic<bool>& isPending, std::atomic<int>& attempt,
                                bool (AdService::*isReady)() const, void (AdService::*load)()) {
   if (isPending.exchange(true)) return;
-  const int backOff = std::min(attempt + 1, kLongestBackOff);
-  attempt = backOff;
+  // In one step: a load that succeeds on the network's thread meanwhile zeroes the count, and must not be
+  // undone by a write of what it was before.
+  const auto raised = [](int count) { return std::min(count + 1, kLongestBackOff); };
+  int previous = attempt;
+  while (!attempt.compare_exchange_weak(previous, raised(previous))) {
+  }
+  const int backOff = raised(previous);
   After(float(1 << backOff), [this, &isPending, isReady, load] {
     isPending = false;
     if (!(this->*isReady)()) (this->*load)();
