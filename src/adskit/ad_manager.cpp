@@ -71,6 +71,7 @@ void AdManager::Init() {
   networks.main->OnAdServiceInitializeFinished.Subscribe(*this,
                                                          [this] { OnMainAdMediationInitializeFinished(); });
   networks.main->Init();
+  OnGdprSuccess.Raise();
 }
 
 void AdManager::RegisterAdEvent(AdService& service) {
@@ -94,7 +95,7 @@ void AdManager::OnBackfillMediationInitializeFinished() {
 
 Routine AdManager::WaitRemoteFetch_IE() {
   const Ref<GameManager> gameManager = ServiceContainer::Global().Get<GameManager>();
-  while (!gameManager->EndWaitFirebaseRemote()) co_await NextFrame();
+  while (!gameManager->EndWaitFirebaseRemote()) co_await Raised(gameManager->OnEndWaitFirebaseRemoteChanged);
   // The second network serves it, whatever use_open_ad_admob says.
   workings->networks.aoaProvider->LoadAOA();
 }

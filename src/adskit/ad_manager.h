@@ -60,6 +60,8 @@ class AdManager final : public Component {
   /// Starts the back ends, once consent has been settled. Later calls do nothing.
   void Init();
   bool GdprSuccess() const { return gdprSuccess; }
+  /// Consent has been settled, and the back ends are starting.
+  Event<> OnGdprSuccess;
   /// The main back end is ready.
   bool IsInit() const { return isInit; }
 

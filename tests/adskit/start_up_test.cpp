@@ -150,7 +150,8 @@ TEST_F(Offline, LoadsNoAdvertisementAndPlaysOnTheDefaultValues) {
   EXPECT_FALSE(Ads().IsInterstitialReady() || Ads().IsRewardReady() || Ads().IsAoaReady() ||
                Ads().IsMrecReady() || Ads().BannerIsShow());
   EXPECT_FALSE(FirebaseService::Instance()->IsFetchSuccess());
-  EXPECT_EQ(FirebaseService::Instance()->GetRemoteConfig()->inter_ad_capping, RemoteConfig().inter_ad_capping);
+  EXPECT_EQ(FirebaseService::Instance()->GetRemoteConfig()->inter_ad_capping,
+            RemoteConfig().inter_ad_capping);
   EXPECT_EQ(Events().Named("inters_request_failed").at(0)["connection"], "offline");
 
   Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");

@@ -118,5 +118,19 @@ TEST_F(Reminders, WithoutTextsTheOldOnesStillGoAndEachFailureIsLogged) {
   EXPECT_THAT(TakeErrors(), testing::SizeIs(30));
 }
 
+TEST_F(Reminders, WaitForConsentAndAreSkippedWithAnErrorIfTheirHelperHasGone) {
+  settings.sdkScript.consentRequired = true;
+  Start();
+  Run(1);
+  AdManager::Instance()->Object().FindDescendant("Notifications")->Destroy();
+  SceneObject::Create("Scheduler").Add<NotificationManager>(NotificationConfig{{{"Come back", "Soon"}}});
+  Run(1);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "it waits for consent first";
+  Tap(AdStage::AcceptButton());
+  Run(1);
+  EXPECT_THAT(Sdks().notifications.Pending(), testing::IsEmpty());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no notification helper")));
+}
+
 }  // namespace
 }  // namespace Brokkel::App

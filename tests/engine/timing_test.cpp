@@ -36,6 +36,21 @@ TEST_F(Timing, WaitsEndOnTheFrameTheyShould) {
   EXPECT_THAT(frames, ElementsAre(1, 16, 60, 120));
 }
 
+TEST_F(Timing, AWaitOnAnEventEndsWithTheFrameOfItsRaiseAndStopsListening) {
+  Event<int> changed;
+  component.Start([](Event<int>* event, std::vector<uint64_t>* frames) -> Routine {
+    co_await Raised(*event);
+    frames->push_back(Time::Frame());
+  }(&changed, &frames));
+  Step(3);
+  EXPECT_TRUE(frames.empty());
+  changed.Raise(7);
+  const uint64_t raisedIn = Time::Frame();
+  Step(2);
+  EXPECT_THAT(frames, ElementsAre(raisedIn + 1));
+  EXPECT_FALSE(changed.HasSubscribers());
+}
+
 TEST_F(Timing, AStallCountsAsOneCappedFrame) {
   app->Step(5);
   EXPECT_FLOAT_EQ(Time::Delta(), app->GetSettings().maxFrameSeconds);

@@ -19,8 +19,19 @@ constexpr std::array kHourOffsets{1, -1, 2, -2};
 }  // namespace
 
 Routine NotificationManager::ScheduleAfterConsent_IE() const {
-  while (AdManager::Instance() == nullptr || !AdManager::Instance()->GdprSuccess()) co_await NextFrame();
-  NotificationHelper::Instance()->Initialize(true);
+  // The kit comes with the same template as this, so it is there from the first frame on.
+  const Ref<AdManager> ads = AdManager::Instance();
+  if (!ads) {
+    Log::Error("No reminder is scheduled: there is no advertising kit to settle consent");
+    co_return;
+  }
+  while (!ads->GdprSuccess()) co_await Raised(ads->OnGdprSuccess);
+  NotificationHelper* helper = NotificationHelper::Instance();
+  if (helper == nullptr) {
+    Log::Error("No reminder is scheduled: there is no notification helper");
+    co_return;
+  }
+  helper->Initialize(true);
   ScheduleNotification();
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/event.h"
+
 namespace Engine {
 
 /// `co_await Seconds(0.5f)` waits that much game time, and at least until the next frame. It holds no state
@@ -21,7 +23,8 @@ struct RealSeconds {
   float duration;
 };
 
-/// Waits until after the next frame's updates. To wait for something: `while (!ready) co_await NextFrame();`
+/// Waits until after the next frame's updates. To wait for what someone else does, wait on its event instead
+/// (Raised, below).
 struct NextFrame {
   explicit NextFrame() = default;
 };
@@ -36,6 +39,22 @@ class Condition {
  public:
   virtual ~Condition() = default;
   virtual bool KeepWaiting() const = 0;
+};
+
+/// `co_await Raised(event)` waits for the next raise of a main-thread event. To wait for a state, wait on
+/// what changes it: `while (!IsOpen()) co_await Raised(door.OnChange);`. It listens only while it waits.
+template <class... Args>
+class Raised final : public Condition {
+ public:
+  explicit Raised(Event<Args...>& event) {
+    event.Subscribe(listener, [this](const Args&...) { isRaised = true; });
+  }
+
+  bool KeepWaiting() const override { return !isRaised; }
+
+ private:
+  Tracked listener;
+  bool isRaised = false;
 };
 
 struct RoutineRun;

@@ -37,7 +37,10 @@ class GameManager final : public Component {
 
   /// The splash screen has stopped waiting for the remote configuration.
   bool EndWaitFirebaseRemote() const { return endWaitFirebaseRemote; }
-  void SetEndWaitFirebaseRemote(bool ended) { endWaitFirebaseRemote = ended; }
+  void SetEndWaitFirebaseRemote(bool ended) {
+    endWaitFirebaseRemote = ended;
+    OnEndWaitFirebaseRemoteChanged.Raise();
+  }
 
   /// Carries a reward across the reload, for the next screen to celebrate.
   int GoldGiveLastLevel() const { return goldGiveLastLevel; }
@@ -55,6 +58,7 @@ class GameManager final : public Component {
 
   /// With the new amount.
   Event<int> OnPlayerGoldChanged;
+  Event<> OnEndWaitFirebaseRemoteChanged;
 
  private:
   void OnCreate() override;

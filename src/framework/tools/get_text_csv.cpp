@@ -108,7 +108,7 @@ std::string GetTextCSV::FixUrlV2(std::string_view url) {
 Routine GetTextCSV::LoadCSVByUrlTask_IE(std::string uri) {
   const auto request = Platform::Get<Platform::Web>().Get(FixUrlV2(uri), kLimitSeconds);
   result = request;
-  while (request->KeepWaiting()) co_await NextFrame();
+  co_await *request;
 }
 
 std::vector<std::string> GetTextCSV::GetLines(std::string text) {

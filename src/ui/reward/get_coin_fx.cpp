@@ -29,11 +29,8 @@ Routine GetCoinFX::Open_IE() {
 }
 
 Routine GetCoinFX::FlyCoins_IE() {
-  parts.fx->OnLastParticleFinished.Subscribe(*this, [this] { fxShowing = false; });
   parts.fx->Object().SetActive(true);
-  fxShowing = true;
-  while (fxShowing) co_await NextFrame();
-  parts.fx->OnLastParticleFinished.Unsubscribe(*this);
+  co_await Raised(parts.fx->OnLastParticleFinished);
   parts.fx->Object().SetActive(false);
 }
 

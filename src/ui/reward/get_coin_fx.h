@@ -25,7 +25,6 @@ class GetCoinFX final : public Component {
   Routine FlyCoins_IE();
 
   Parts parts;
-  bool fxShowing = false;
 };
 
 }  // namespace Brokkel::Runtime::UI

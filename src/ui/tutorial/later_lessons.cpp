@@ -92,7 +92,8 @@ Routine TutorialWindow::TutorialLevel3_IE() {
 
 Routine TutorialWindow::Level3CheckUpgrade_IE() {
   const int money = PlayerGold();
-  while (PlayerGold() == money) co_await NextFrame();
+  while (PlayerGold() == money)
+    co_await Raised(ServiceContainer::Global().Get<GameManager>()->OnPlayerGoldChanged);
   Analytics::LogMilestone("FTUE_lv3_upgrade");
 }
 

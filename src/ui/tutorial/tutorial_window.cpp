@@ -86,7 +86,7 @@ Routine TutorialWindow::WaitToHideTapHoldDes_IE() const {
 }
 
 Routine TutorialWindow::WaitForState_IE(GameState state) const {
-  while (gameStateController->GetGameState() != state) co_await NextFrame();
+  while (gameStateController->GetGameState() != state) co_await Raised(gameStateController->OnStateChange());
 }
 
 }  // namespace Brokkel::Runtime::UI
