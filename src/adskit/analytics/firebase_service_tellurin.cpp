@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "adskit/analytics/remote_fields.h"
+#include "adskit/utils/action_utility.h"
 #include "engine/base/log.h"
 #include "engine/timing/tasks.h"
 #include "platform/device.h"
@@ -19,7 +20,7 @@ constexpr float kRefetchDelay = 2;
 template <class Callback>
 auto OnMainThread(const Tracked& owner, Callback callback) {
   return [guarded = WhileAlive(owner, std::move(callback))](auto... arguments) {
-    Tasks::OnMainThread([=] { guarded(arguments...); });
+    ActionUtility::StartActionOnMainThread([=] { guarded(arguments...); });
   };
 }
 

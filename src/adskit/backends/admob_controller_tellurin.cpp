@@ -1,7 +1,7 @@
 #include "adskit/backends/admob_controller_tellurin.h"
 
+#include "adskit/utils/action_utility.h"
 #include "engine/base/log.h"
-#include "engine/timing/tasks.h"
 #include "platform/services.h"
 
 namespace TellurinSDK::Ads::Runtime::AdServices::AdmobService {
@@ -28,7 +28,7 @@ void AdmobControllerTellurin::Init() {
 
 void AdmobControllerTellurin::OnInitComplete(const Sdk::AdapterStates& initializationStatus) {
   isInit = true;
-  Tasks::Post(WhileAlive(*this, [this, initializationStatus] {
+  ActionUtility::StartActionOnMainThread(WhileAlive(*this, [this, initializationStatus] {
     Log::Info("Initialization Admob Complete");
     for (const auto& [adapter, isReady] : initializationStatus) {
       Log::Info("Adapter: {} {}", adapter, isReady ? "is initialized." : "not ready.");

@@ -43,19 +43,19 @@ void StatUpgradeButton::OnFirstFrame() {
 
   gameManager->OnPlayerGoldChanged.Subscribe(*this, [this](int) { Refresh(); });
   Progression().OnRankUpgrade.Subscribe(*this, [this] { Refresh(); });
+  Progression().OnStatUpgrade.Subscribe(*this, [this] { Refresh(); });
 }
 
 void StatUpgradeButton::OnClick() {
   if (isMaxLevel) return;
   if (!IsAffordable()) {
-    const auto upgrade = [stat = statType, origin = Ref<StatUpgradeButton>(this)] {
-      UpgradeGunByAds(stat, origin);
-    };
-    AdManager::Instance()->ShowReward(upgrade, {}, "Btn Upgrade Gun", "Upgrade Gun");
+    // It touches only the progression, which outlives the button: the upgrade is owed whatever becomes of it.
+    AdManager::Instance()->ShowReward([stat = statType] { UpgradeGunByAds(stat); }, {}, "Btn Upgrade Gun",
+                                      "Upgrade Gun");
     return;
   }
   gameManager->SetPlayerGold(int64_t(gameManager->PlayerGold()) - cost);
-  GunUpgrade(statType, this);
+  Progression().TryUpgradeStat(statType);
   FirebaseLogEvent(statType, UpgradeType::coin);
   ButtonAbstract::OnClick();
 }
@@ -66,14 +66,9 @@ std::string StatUpgradeButton::GetTitle(float uiStat) const {
   return name + StringUtility::ToColorString(fmt::format(" + {}%", NumberText(uiStat)), kBonusColor);
 }
 
-void StatUpgradeButton::UpgradeGunByAds(StatType stat, Ref<StatUpgradeButton> origin) {
+void StatUpgradeButton::UpgradeGunByAds(StatType stat) {
   FirebaseLogEvent(stat, UpgradeType::reward_ads);
-  GunUpgrade(stat, origin);
-}
-
-void StatUpgradeButton::GunUpgrade(StatType stat, Ref<StatUpgradeButton> origin) {
   Progression().TryUpgradeStat(stat);
-  if (origin) origin->Refresh();
 }
 
 void StatUpgradeButton::FirebaseLogEvent(StatType stat, UpgradeType type) {

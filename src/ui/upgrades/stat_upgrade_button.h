@@ -36,9 +36,7 @@ class StatUpgradeButton final : public ButtonAbstract {
 
   std::string GetTitle(float uiStat) const;
 
-  // The button may be gone by the time an advertisement ends, and the upgrade is owed all the same.
-  static void UpgradeGunByAds(StatType stat, Ref<StatUpgradeButton> origin);
-  static void GunUpgrade(StatType stat, Ref<StatUpgradeButton> origin);
+  static void UpgradeGunByAds(StatType stat);
   static void FirebaseLogEvent(StatType stat, UpgradeType type);
 
   Parts parts;
