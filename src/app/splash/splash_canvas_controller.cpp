@@ -60,7 +60,7 @@ Routine SplashCanvasController::InitializeGame() {
   }
 
   maxProgress = 1;
-  while (!isCanvasLoadDone) co_await NextFrame();
+  while (!isCanvasLoadDone) co_await Raised(onCanvasLoadDone);
   operation->SetActivationAllowed(true);
 }
 
@@ -81,6 +81,7 @@ Routine SplashCanvasController::StartLoading() {
     co_await EndOfFrame();
   }
   isCanvasLoadDone = true;
+  onCanvasLoadDone.Raise();
 }
 
 void SplashCanvasController::ShowProgress(float fillWidth) const {

@@ -35,7 +35,8 @@ class SplashCanvasController final : public Component {
 
   Parts parts;
   Settings settings;
-  bool isCanvasLoadDone = false;
+  bool isCanvasLoadDone = false;  ///< The bar is full.
+  Event<> onCanvasLoadDone;
   float currentProgress = 0;
   float maxProgress = 0;
   float waitForAdsCounter = 0;
