@@ -4,6 +4,8 @@
 #include "core/interfaces/level.h"
 #include "core/interfaces/supply.h"
 #include "engine/base/data_error.h"
+#include "engine/graphics/environment.h"
+#include "engine/resources/data_node.h"
 #include "engine/timing/time.h"
 #include "framework/game/game_manager.h"
 #include "tests/support/game/game_test.h"
@@ -91,6 +93,27 @@ TEST_F(Composition, LevelsAndMapsComeRoundAgain) {
     EXPECT_EQ(levels->GetLevelSO()->id, asset);
     EXPECT_EQ(Game::Global<IMapSupplier>()->GetByLevelId(level)->id, map);
   }
+}
+
+TEST_F(Composition, ALevelShowsTheMapOfItsOwnAssetRatherThanOfItsNumber) {
+  // With five level assets, level 6 plays the first again, in the first map, where its number alone would
+  // have given the second.
+  const TempFolder assets;
+  std::filesystem::copy(settings.assetFolder, assets.Path(), std::filesystem::copy_options::recursive);
+  settings.assetFolder = assets.Path();
+  std::string root = ReadFile(assets / "ServiceGlobalSettingSO.json");
+  const std::string_view sixteen = R"("maxLevel": 16)";
+  root.replace(root.find(sixteen), sixteen.size(), R"("maxLevel": 5)");
+  WriteFile(assets / "ServiceGlobalSettingSO.json", root);
+  const auto skyOf = [&](int map) {
+    const std::filesystem::path file = assets / fmt::format("maps/MapSO {}.json", map);
+    return DataNode::Parse(ReadFile(file), file)["scenery"]["sky"].HexColor();
+  };
+  ASSERT_NE(skyOf(1), skyOf(2));
+
+  BootAt(6);
+  EXPECT_EQ(Game::Global<ILevelSupplier>()->GetLevelSO()->id, 1);
+  EXPECT_EQ(Environment::Current().zenith, skyOf(1));
 }
 
 TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {

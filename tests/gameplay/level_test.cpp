@@ -73,6 +73,25 @@ TEST_F(Level, TheCameraOrbitsTurnsWithItsButtonsAndZoomsWithinItsRange) {
   }
 }
 
+TEST_F(Level, APinchWhoseFirstFingerIsOnAButtonDoesNotZoom) {
+  BootAt(4);
+  StartPlaying();
+  const Vec2 button = *game->Reach(Game::Shown("RotateLeft"));
+  const Vec2 building = Screen::Size() * Vec2(0.5f, 0.45f);
+  for (const auto& [first, zooms] : {std::pair(button, false), {building, true}}) {
+    const float before = Camera::Main()->GetSettings().fieldOfView;
+    game->GetPhone().Press(0, first);
+    game->GetPhone().Press(1, first + Vec2(60, 40));
+    for (int frame = 1; frame <= 20; ++frame) {
+      game->Step();
+      game->GetPhone().Move(1, first + Vec2(60, 40) + Vec2(6.0f * float(frame)));
+    }
+    for (const int finger : {0, 1}) game->GetPhone().Release(finger, first);
+    game->Step();
+    EXPECT_EQ(Camera::Main()->GetSettings().fieldOfView != before, zooms) << zooms;
+  }
+}
+
 TEST_F(Level, AShakeSoonAfterAnotherIsDropped) {
   BootAt(4);
   const Vec3 steady = Camera::Main()->Object().Forward();
