@@ -124,10 +124,20 @@ TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {
     return testing::ThrowsMessage<DataError>(AllOf(HasSubstr(file), HasSubstr(field)));
   };
 
-  WriteFile(assets / "levels/LevelSO 9.json", "{}");
-  EXPECT_THAT([&] { Boot(); }, refusal("LevelSO 9.json", "icon"));
-  WriteFile(assets / "guns/guns.json", "[]");
-  EXPECT_THAT([&] { Boot(); }, refusal("guns.json", "of rank 1"));
+  // Each is refused in turn, and put back before the next.
+  const std::vector<std::array<const char*, 3>> cases{
+      {"levels/LevelSO 9.json", "{}", "icon"},
+      {"guns/guns.json", "[]", "of rank 1"},
+      {"guns/bullets.json", R"({"MachineGun": {"speed": 95, "shakeForce": 0.5}})", "RocketLauncher"},
+      {"camera.json", R"({"heightRange": [40, 1]})", "heightRange"},
+      {"gift_box.json", R"({"healthCondition": 0.7, "timeCondition": 15, "speed": 0, "startLevel": 4})", "speed"},
+  };
+  for (const auto& [file, text, field] : cases) {
+    const std::string good = ReadFile(assets / file);
+    WriteFile(assets / file, text);
+    EXPECT_THAT([&] { Boot(); }, refusal(file, field));
+    WriteFile(assets / file, good);
+  }
 }
 
 }  // namespace

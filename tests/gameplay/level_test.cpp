@@ -1,3 +1,4 @@
+#include "app/data/tuning_data.h"
 #include "core/interfaces/supply.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -52,7 +53,7 @@ TEST_F(Level, IsPlayedFromItsFirstScreenToItsEndAndReportsItOnce) {
 
 TEST_F(Level, TheCameraOrbitsTurnsWithItsButtonsAndZoomsWithinItsRange) {
   BootAt(4);
-  const CameraController::Settings tuning;
+  const CameraController::Settings tuning = App::CameraTuning();
   EXPECT_NEAR(OrbitSpeed(), 0, 1e-3f);
   StartPlaying();
   game->Run(0.2f);

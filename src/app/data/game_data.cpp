@@ -1,6 +1,7 @@
 #include "app/data/game_data.h"
 
 #include "app/data/gun_data.h"
+#include "app/data/tuning_data.h"
 #include "app/game_manager_template.h"
 #include "app/service_global_setting_so.h"
 #include "app/world/templates.h"
@@ -93,6 +94,9 @@ void CheckGameData() {
   AppSettings::Get();
   LoadPicturesAndFonts();
   VoxelModel::Load(kGiftBoxModel);
+  for (const GunType type : {GunType::RocketLauncher, GunType::MachineGun}) BulletTuningOf(type);
+  CameraTuning();
+  GiftBoxTuning();
   SoundDataSO::Instance();
   const auto& root = dynamic_cast<ServiceGlobalSettingSO&>(
       *Resources::Load<ServiceSettingSO>(ServiceSettingSO::kGlobalName));
