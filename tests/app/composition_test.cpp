@@ -120,17 +120,22 @@ TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {
   const TempFolder assets;
   std::filesystem::copy(settings.assetFolder, assets.Path(), std::filesystem::copy_options::recursive);
   settings.assetFolder = assets.Path();
-  const auto refusal = [](const char* file, const char* field) {
+  const auto refusal = [](const std::string& file, const std::string& field) {
     return testing::ThrowsMessage<DataError>(AllOf(HasSubstr(file), HasSubstr(field)));
   };
 
+  std::string strayKey = ReadFile(assets / "SoundDataSO.json");
+  strayKey.replace(strayKey.find(R"("BGM")"), 5, R"("Gong": "sounds/BGM.wav", "BGM")");
+
   // Each is refused in turn, and put back before the next.
-  const std::vector<std::array<const char*, 3>> cases{
+  const std::vector<std::array<std::string, 3>> cases{
       {"levels/LevelSO 9.json", "{}", "icon"},
       {"guns/guns.json", "[]", "of rank 1"},
       {"guns/bullets.json", R"({"MachineGun": {"speed": 95, "shakeForce": 0.5}})", "RocketLauncher"},
       {"camera.json", R"({"heightRange": [40, 1]})", "heightRange"},
       {"gift_box.json", R"({"healthCondition": 0.7, "timeCondition": 15, "speed": 0, "startLevel": 4})", "speed"},
+      {"SoundDataSO.json", R"({"sounds": {"CLICK_BUTTON": "sounds/CLICK_BUTTON.wav"}})", "EndingExplosion"},
+      {"SoundDataSO.json", strayKey, "Gong"},
   };
   for (const auto& [file, text, field] : cases) {
     const std::string good = ReadFile(assets / file);
