@@ -133,7 +133,8 @@ TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {
       {"guns/guns.json", "[]", "of rank 1"},
       {"guns/bullets.json", R"({"MachineGun": {"speed": 95, "shakeForce": 0.5}})", "RocketLauncher"},
       {"camera.json", R"({"heightRange": [40, 1]})", "heightRange"},
-      {"gift_box.json", R"({"healthCondition": 0.7, "timeCondition": 15, "speed": 0, "startLevel": 4})", "speed"},
+      {"gift_box.json", R"({"healthCondition": 0.7, "timeCondition": 15, "speed": 0, "startLevel": 4})",
+       "speed"},
       {"SoundDataSO.json", R"({"sounds": {"CLICK_BUTTON": "sounds/CLICK_BUTTON.wav"}})", "EndingExplosion"},
       {"SoundDataSO.json", strayKey, "Gong"},
   };

@@ -1,7 +1,8 @@
+#include "framework/game/game_manager.h"
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/alpha_group.h"
-#include "framework/game/game_manager.h"
 #include "framework/game/scene_transition.h"
 #include "tests/support/engine_test.h"
 

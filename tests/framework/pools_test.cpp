@@ -1,5 +1,5 @@
-#include "framework/pools/pool_base.h"
 #include "engine/scene/world.h"
+#include "framework/pools/pool_base.h"
 #include "framework/pools/pool_supporter.h"
 #include "tests/support/engine_test.h"
 

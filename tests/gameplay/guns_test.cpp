@@ -5,8 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/virtual_camera.h"
-#include "engine/scene/roster.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/roster.h"
 #include "engine/scene/world.h"
 #include "framework/game/game_manager.h"
 #include "gameplay/guns/gun_controller.h"
@@ -65,7 +65,8 @@ class Witness {
       const auto* source = child->Find<AudioSource>();
       if (source == nullptr) continue;
       auto& [wasPlaying, clip] = last[source];
-      if (source->IsPlaying() && (!wasPlaying || clip != source->Clip())) sounds.push_back(KeyOf(source->Clip()));
+      if (source->IsPlaying() && (!wasPlaying || clip != source->Clip()))
+        sounds.push_back(KeyOf(source->Clip()));
       wasPlaying = source->IsPlaying();
       clip = source->Clip();
     }
@@ -84,7 +85,8 @@ class Witness {
     const Quat unshaken = std::ranges::max(cameras, {}, &VirtualCamera::Priority)->CurrentView().rotation;
     const Quat shown = Camera::Main()->Object().Rotation();
     float apart = 0;
-    for (const Vec3 axis : {Vec3(0, 0, 1), Vec3(0, 1, 0)}) apart += glm::distance(shown * axis, unshaken * axis);
+    for (const Vec3 axis : {Vec3(0, 0, 1), Vec3(0, 1, 0)})
+      apart += glm::distance(shown * axis, unshaken * axis);
     return apart;
   }
 
@@ -214,7 +216,8 @@ TEST_F(Guns, EachRankFiresWithASoundOfItsOwn) {
     game->Step();
     const std::vector<std::string> heard = witness.TakeSounds();
     for (const std::string& key : heard) EXPECT_FALSE(key.ends_with("_Lv" + std::to_string(rank + 1))) << key;
-    EXPECT_THAT(heard, testing::IsSupersetOf({"MG_Lv" + std::to_string(rank), "Rocket_Lv" + std::to_string(rank)}));
+    EXPECT_THAT(heard,
+                testing::IsSupersetOf({"MG_Lv" + std::to_string(rank), "Rocket_Lv" + std::to_string(rank)}));
   }
 }
 
@@ -222,7 +225,8 @@ TEST_F(Guns, AHitSoundsAndShakesTheCameraAsItsGunDoes) {
   Begin();
   Witness witness(*game);
   std::map<GunType, float> shakes;
-  for (const auto& [gun, impact] : {std::pair(GunType::MachineGun, "MG_Impact"), {GunType::RocketLauncher, "RocketImpact"}}) {
+  for (const auto& [gun, impact] :
+       {std::pair(GunType::MachineGun, "MG_Impact"), {GunType::RocketLauncher, "RocketImpact"}}) {
     if (guns->GetGunType() != gun) {
       ASSERT_TRUE(game->Tap("SelectRocketLauncher"));
     }

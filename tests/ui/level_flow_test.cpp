@@ -277,7 +277,8 @@ TEST_F(Lessons, TheThirdLetsGoOfTheSpotlightOnceTheGunsAreSwapped) {
   Press("SelectMachineGun");
   game->Run(1);
   const SceneObject& tutorial = *Game::Shown("Tutorial");
-  for (const char* part : {"Spotlight", "Hand"}) EXPECT_FALSE(tutorial.FindDescendant(part)->IsActive()) << part;
+  for (const char* part : {"Spotlight", "Hand"})
+    EXPECT_FALSE(tutorial.FindDescendant(part)->IsActive()) << part;
 }
 
 class Layout : public ScreenTest, public testing::WithParamInterface<int> {

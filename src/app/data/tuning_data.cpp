@@ -29,33 +29,35 @@ std::shared_ptr<BulletTunings> ReadBullets(const std::string& name) {
   auto tunings = std::make_shared<BulletTunings>();
   for (size_t i = 0; i < kGunTypeNames.size(); ++i) {
     const DataNode gun = file[std::string(kGunTypeNames[i])];
-    (*tunings)[GunType(i)] = {.speed = gun["speed"].Float(0.1f, kMost), .shakeForce = gun["shakeForce"].Float(0, 100)};
+    (*tunings)[GunType(i)] = {.speed = gun["speed"].Float(0.1f, kMost),
+                              .shakeForce = gun["shakeForce"].Float(0, 100)};
   }
   return tunings;
 }
 
 std::shared_ptr<CameraController::Settings> ReadCamera(const std::string& name) {
   const DataNode file = DataNode::Load(Resources::PathOf(name));
-  return std::make_shared<CameraController::Settings>(CameraController::Settings{
-      .heightRange = ReadRange(file["heightRange"], -kMost, kMost),
-      .distanceRange = ReadRange(file["distanceRange"], 0, kMost),
-      .fieldOfViewRange = ReadRange(file["fieldOfViewRange"], 1, 179),
-      .rotateSpeed = file["rotateSpeed"].Float(0, kMost),
-      .verticalSpeed = file["verticalSpeed"].Float(0, kMost),
-      .zoomSpeed = file["zoomSpeed"].Float(0, kMost),
-      .autoRotateSpeed = file["autoRotateSpeed"].Float(0, kMost),
-      .holdRotateSpeed = file["holdRotateSpeed"].Float(0, kMost),
-      .changeRotateSpeedScale = file["changeRotateSpeedScale"].Float(0, kMost),
-      .shortestSwipe = file["shortestSwipe"].Float(0, kMost),
-      .shortestPinch = file["shortestPinch"].Float(0, kMost)});
+  return std::make_shared<CameraController::Settings>(
+      CameraController::Settings{.heightRange = ReadRange(file["heightRange"], -kMost, kMost),
+                                 .distanceRange = ReadRange(file["distanceRange"], 0, kMost),
+                                 .fieldOfViewRange = ReadRange(file["fieldOfViewRange"], 1, 179),
+                                 .rotateSpeed = file["rotateSpeed"].Float(0, kMost),
+                                 .verticalSpeed = file["verticalSpeed"].Float(0, kMost),
+                                 .zoomSpeed = file["zoomSpeed"].Float(0, kMost),
+                                 .autoRotateSpeed = file["autoRotateSpeed"].Float(0, kMost),
+                                 .holdRotateSpeed = file["holdRotateSpeed"].Float(0, kMost),
+                                 .changeRotateSpeedScale = file["changeRotateSpeedScale"].Float(0, kMost),
+                                 .shortestSwipe = file["shortestSwipe"].Float(0, kMost),
+                                 .shortestPinch = file["shortestPinch"].Float(0, kMost)});
 }
 
 std::shared_ptr<GiftBox::Settings> ReadGiftBox(const std::string& name) {
   const DataNode file = DataNode::Load(Resources::PathOf(name));
-  return std::make_shared<GiftBox::Settings>(GiftBox::Settings{.healthCondition = file["healthCondition"].Float(0, 1),
-                                                               .timeCondition = file["timeCondition"].Float(0, kMost),
-                                                               .speed = file["speed"].Float(0.001f, kMost),
-                                                               .startLevel = file["startLevel"].Int(1)});
+  return std::make_shared<GiftBox::Settings>(
+      GiftBox::Settings{.healthCondition = file["healthCondition"].Float(0, 1),
+                        .timeCondition = file["timeCondition"].Float(0, kMost),
+                        .speed = file["speed"].Float(0.001f, kMost),
+                        .startLevel = file["startLevel"].Int(1)});
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ struct BulletTuning {
   float shakeForce = 0.5f;  ///< Of the camera's shake at a hit.
 };
 
-/// The tuning of the bullets, the in-level camera and the gift box, from assets/. Each file is read once; a bad
-/// value throws a DataError that names the file, the field and what was expected.
+/// The tuning of the bullets, the in-level camera and the gift box, from assets/. Each file is read once; a
+/// bad value throws a DataError that names the file, the field and what was expected.
 BulletTuning BulletTuningOf(GunType type);
 Runtime::CameraController::Settings CameraTuning();
 Runtime::GiftBox::Settings GiftBoxTuning();

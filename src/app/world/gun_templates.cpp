@@ -19,7 +19,6 @@ constexpr float kGunScale = 0.1f;
 constexpr float kMostGunWidth = 0.3f;
 constexpr float kRocketScale = 0.22f;
 
-
 /// The middle of a model's foremost face.
 Vec3 MuzzleOf(const Mesh& mesh) {
   Bounds face{mesh.GetBounds().max, mesh.GetBounds().min};

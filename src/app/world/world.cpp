@@ -124,8 +124,7 @@ void BuildWorld(SceneObject& scene) {
   VirtualCamera& preview = AddView(scene, "Preview Camera", 1, pivot);
   VirtualCamera& gameplay = AddView(scene, "Gameplay Camera", 0, pivot);
   auto& orbit = pivot.Add<CameraController>(
-      CameraController::Parts{.previewCamera = preview.Object(), .gameplayCamera = gameplay},
-      CameraTuning());
+      CameraController::Parts{.previewCamera = preview.Object(), .gameplayCamera = gameplay}, CameraTuning());
   pivot.Add<Framing>(
       Framing::Parts{.level = level, .previewCamera = preview, .gameplayCamera = gameplay, .finale = finale});
 

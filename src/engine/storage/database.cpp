@@ -28,7 +28,8 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 std::string UriPath(const fs::path& path) {
   std::string escaped;
   for (const char c : path.string()) {
-    if (std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/._-~").find(c) != std::string_view::npos) {
+    if (std::isalnum(static_cast<unsigned char>(c)) ||
+        std::string_view("/._-~").find(c) != std::string_view::npos) {
       escaped += c;
     } else {
       escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
@@ -39,8 +40,7 @@ std::string UriPath(const fs::path& path) {
 
 }  // namespace
 
-Database::Transaction::Transaction(Database& database)
-    : database(database), waitingBefore(database.waiting) {
+Database::Transaction::Transaction(Database& database) : database(database), waitingBefore(database.waiting) {
   database.Reconnect();
   database.Write("SAVEPOINT together");
   ++database.openTransactions;
@@ -172,8 +172,9 @@ void Database::WriteWaiting() {
   for (const auto& [table, changes] : waiting) {
     for (const auto& [key, value] : changes) {
       if (!written) break;
-      written = value ? Write("INSERT OR REPLACE INTO " + table + " (key, value) VALUES (?, ?)", {key, *value})
-                      : Write("DELETE FROM " + table + " WHERE key = ?", {key});
+      written = value
+                    ? Write("INSERT OR REPLACE INTO " + table + " (key, value) VALUES (?, ?)", {key, *value})
+                    : Write("DELETE FROM " + table + " WHERE key = ?", {key});
     }
   }
   if (!written) Write("ROLLBACK TO waiting");

@@ -32,13 +32,15 @@ Ref<PoolSupporter> TakeParked(int poolingID) {
   return oldest;
 }
 
-/// A copy of a template that lacks its PoolSupporter goes at once, or it would be left where no pool finds it.
+/// A copy of a template that lacks its PoolSupporter goes at once, or it would be left where no pool finds
+/// it.
 PoolSupporter& Instantiate(const Template& prefab, SceneObject* parent) {
   SceneObject& copy = prefab.Instantiate(parent);
   if (auto* const pooled = copy.Find<PoolSupporter>()) return *pooled;
   copy.SetActive(false);
   copy.Destroy();
-  throw std::invalid_argument("The template " + prefab.Name() + " can't be pooled: its root has no PoolSupporter");
+  throw std::invalid_argument("The template " + prefab.Name() +
+                              " can't be pooled: its root has no PoolSupporter");
 }
 
 }  // namespace
