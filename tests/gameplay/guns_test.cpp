@@ -215,7 +215,10 @@ TEST_F(Guns, EachRankFiresWithASoundOfItsOwn) {
     game->Tap(OnBuilding());
     game->Step();
     const std::vector<std::string> heard = witness.TakeSounds();
-    for (const std::string& key : heard) EXPECT_FALSE(key.ends_with("_Lv" + std::to_string(rank + 1))) << key;
+    const std::string ownRank = "_Lv" + std::to_string(rank);
+    for (const std::string& key : heard) {
+      EXPECT_TRUE(key.find("_Lv") == std::string::npos || key.ends_with(ownRank)) << key;
+    }
     EXPECT_THAT(heard,
                 testing::IsSupersetOf({"MG_Lv" + std::to_string(rank), "Rocket_Lv" + std::to_string(rank)}));
   }
