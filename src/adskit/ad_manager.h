@@ -73,7 +73,8 @@ class AdManager final : public Component {
                         bool isIgnorCappingTime = false, bool ignorLevelCondition = false);
 
   /// Calls `successCallback` when the reward is earned, and `failCallback` when the advertisement fails to
-  /// open. Neither is called if it is left early, if none is loaded, or if another has only just been shown.
+  /// open or hasn't opened within 10 s of game time, which ends the request for good. Neither is called if it
+  /// is left early, if none is loaded, or if another has only just been shown.
   void ShowReward(Callback successCallback, Callback failCallback, const std::string& placement,
                   const std::string& reward);
 

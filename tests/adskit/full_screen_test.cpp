@@ -388,9 +388,9 @@ TEST_F(KitThread, CanBeShutDownAtAnyPointOfItsStart) {
   settings.sdkThread = true;
   enum Reached { kNothing, kConsent, kMainNetwork, kFirstLoad };
   std::set<Reached> reached;
-  for (int frames = 0; frames < 90; frames += 3) {
+  for (int frames = 0; frames < 100; frames += 2) {
     Boot();
-    for (int i = 0; i < frames; ++i) phone->Step(Testing::kFrame);
+    for (int i = 0; i < frames; ++i) Step();
     reached.insert(Ads().IsInterstitialReady() ? kFirstLoad
                    : Ads().IsInit()            ? kMainNetwork
                    : Ads().GdprSuccess()       ? kConsent

@@ -93,7 +93,8 @@ void AdReporter::LogRewardEvent(const std::string& eventName, const std::optiona
       request ? EventParameter{ParameterName::location, request->placement} : GetRewardLocation();
   Log::Info("Location {}", location.eventValue);
   EventParameters parameters = CountedParameters(eventName, location);
-  parameters.push_back(request ? EventParameter{ParameterName::reward, request->reward} : GetRewardParameter());
+  parameters.push_back(request ? EventParameter{ParameterName::reward, request->reward}
+                               : GetRewardParameter());
   _firebaseService.LogEvent(eventName, parameters);
 }
 

@@ -20,8 +20,8 @@ void CallOnce(AdManager::Callback& slot) {
 void FullScreenAds::Follow(AdService& service) {
   // The spacing counts from the end of an advertisement too, so that the return to the game finds it too soon
   // for the next one however long this one took to open. On the back end's thread, before the return.
-  for (Event<>* ends : {&service.OnInterAdDisplayFail, &service.OnInterAdClose, &service.OnRewardAdDisplayFail,
-                        &service.OnRewardAdClose}) {
+  for (Event<>* ends : {&service.OnInterAdDisplayFail, &service.OnInterAdClose,
+                        &service.OnRewardAdDisplayFail, &service.OnRewardAdClose}) {
     ends->Subscribe(*this, [this] { context.clock.MarkFullScreen(); });
   }
 

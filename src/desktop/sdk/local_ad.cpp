@@ -27,10 +27,9 @@ void LocalAd::Show() {
     isWanted = true;
     RefreshView();
   } else if (isLoaded.exchange(false)) {
-    context.dispatcher.Answer(context.script.Open(format),
-                              Weakly([card = ++opening](LocalAd& ad, bool canOpen) {
-                                ad.OpenCard(canOpen, card != ad.opening);
-                              }));
+    context.dispatcher.Answer(
+        context.script.Open(format),
+        Weakly([card = ++opening](LocalAd& ad, bool canOpen) { ad.OpenCard(canOpen, card != ad.opening); }));
   } else {
     Report(Kind::OpenFailed, "Nothing is loaded");
   }
