@@ -34,20 +34,42 @@ std::vector<Vec3> ExtremePoints(const std::vector<Vec3>& positions) {
   return extremes;
 }
 
-std::unique_ptr<btConvexShape> MakeHull(const MeshData& mesh, const Bounds& bounds) {
+/// Whether the points span all of their bounds, and so have the box for their hull. Each corner of the box
+/// that is one of the points is an extreme point.
+bool FillsBox(const std::vector<Vec3>& extremes, const Bounds& bounds) {
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner((i & 1) != 0 ? bounds.max.x : bounds.min.x, (i & 2) != 0 ? bounds.max.y : bounds.min.y,
+                      (i & 4) != 0 ? bounds.max.z : bounds.min.z);
+    if (std::ranges::count(extremes, corner) == 0) return false;
+  }
+  return true;
+}
+
+/// The hull, shrunk by the margin that Bullet adds back. Where that hull is a box, a box: Bullet has a test
+/// of its own for two boxes, several times cheaper than the general one for two hulls.
+void MakeSolid(CollisionShape& shape, const MeshData& mesh) {
+  const Bounds& bounds = shape.surface.GetBounds();
   const bool flat = glm::any(glm::lessThan(bounds.Size(), Vec3(kMargin)));
+  const std::vector<Vec3> extremes = ExtremePoints(mesh.positions);
+  if (!flat && FillsBox(extremes, bounds)) {
+    auto box = std::make_unique<btBoxShape>(ToBullet(bounds.Size() * 0.5f));
+    box->setMargin(kMargin);
+    shape.convex = std::move(box);
+    shape.solidCentre = bounds.Centre();
+    return;
+  }
+
   const Vec3 behind = mesh.normals.empty() ? Vec3(kFlatThickness) : mesh.normals[0] * -kFlatThickness;
   const Vec3 inset = glm::min(Vec3(kMargin), bounds.Size() * 0.5f);
-
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vec3& extreme : ExtremePoints(mesh.positions)) {
+  for (const Vec3& extreme : extremes) {
     const Vec3 point = glm::min(glm::max(extreme, bounds.min + inset), bounds.max - inset);
     hull->addPoint(ToBullet(point), false);
     if (flat) hull->addPoint(ToBullet(point + behind), false);
   }
   hull->setMargin(kMargin);
   hull->recalcLocalAabb();
-  return hull;
+  shape.convex = std::move(hull);
 }
 
 }  // namespace
@@ -120,7 +142,7 @@ void Surface::getAabb(const btTransform& pose, btVector3& min, btVector3& max) c
 CollisionData BakeMesh(const MeshData& mesh, bool convex) {
   if (mesh.indices.empty()) return nullptr;
   auto shape = std::make_shared<CollisionShape>(mesh);
-  if (convex) shape->convex = MakeHull(mesh, shape->surface.GetBounds());
+  if (convex) MakeSolid(*shape, mesh);
   return shape;
 }
 
