@@ -20,6 +20,14 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 /// The corners that reach furthest along the axes and the diagonals. They span a box exactly and anything
 /// else closely, and a hull of so few points is cheap in every step.
+/// For the triangles that a query looks at. Queries run on several threads at once, and allocate nothing
+/// once each thread's list has grown.
+std::vector<int>& Scratch() {
+  thread_local std::vector<int> triangles;
+  triangles.clear();
+  return triangles;
+}
+
 std::vector<Vec3> ExtremePoints(const std::vector<Vec3>& positions) {
   std::vector<Vec3> extremes;
   for (int i = 0; i < 13; ++i) {
@@ -87,6 +95,52 @@ Surface::Surface(const MeshData& mesh) : bounds{mesh.positions[0], mesh.position
     boxes.push_back({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
     bounds = {glm::min(bounds.min, boxes.back().min), glm::max(bounds.max, boxes.back().max)};
   }
+  SortIntoSlices();
+}
+
+void Surface::SortIntoSlices() {
+  slicesPerUnit = float(kSlices) / glm::max(bounds.Size(), Vec3(1e-6f));
+  std::vector<int> keys(triangles.size(), kSlanted);
+  for (size_t i = 0; i < triangles.size(); ++i) {
+    const auto& [a, b, c] = triangles[i];
+    const Vec3 normal = glm::cross(b - a, c - a);
+    for (int axis = 0; axis < 3; ++axis) {
+      if (boxes[i].min[axis] != boxes[i].max[axis] || normal[axis] == 0) continue;
+      keys[i] = (2 * axis + int(normal[axis] > 0)) * kSlices + SliceOf(axis, boxes[i].min[axis]);
+      break;
+    }
+  }
+  // A counting sort: there are few keys, and it keeps the triangles of one key in their order.
+  for (const int key : keys) ++starts[key + 1];
+  for (size_t key = 1; key < starts.size(); ++key) starts[key] += starts[key - 1];
+  sorted.resize(triangles.size());
+  std::array<int, kSlanted + 2> next = starts;
+  for (int i = 0; i < std::ssize(keys); ++i) sorted[next[keys[i]]++] = i;
+}
+
+int Surface::SliceOf(int axis, float place) const {
+  return std::clamp(int((place - bounds.min[axis]) * slicesPerUnit[axis]), 0, kSlices - 1);
+}
+
+void Surface::FindCandidates(const Bounds& reach, std::optional<Vec3> direction,
+                             std::vector<int>& found) const {
+  const auto take = [&](int fromKey, int toKey) {
+    for (int place = starts[fromKey]; place < starts[toKey]; ++place) {
+      if (Overlap(reach, boxes[sorted[place]])) found.push_back(sorted[place]);
+    }
+  };
+  for (int group = 0; group < 6; ++group) {
+    const int axis = group / 2;
+    const float normalSign = group % 2 == 0 ? -1.0f : 1.0f;
+    // A triangle faces a ray that runs against its normal. In a plane square to an axis the normal's other
+    // parts are exactly zero, so this tells what the test of each triangle would.
+    if (direction && normalSign * (*direction)[axis] >= 0) continue;
+    take(group * kSlices + SliceOf(axis, reach.min[axis]),
+         group * kSlices + SliceOf(axis, reach.max[axis]) + 1);
+  }
+  take(kSlanted, kSlanted + 1);
+  // In the order of the whole list, so that ties go as they would over it.
+  std::ranges::sort(found);
 }
 
 std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) const {
@@ -95,9 +149,10 @@ std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) con
   const Bounds reach{glm::min(ray.origin, end) - kSeam, glm::max(ray.origin, end) + kSeam};
   if (!Overlap(reach, bounds)) return std::nullopt;
 
+  std::vector<int>& candidates = Scratch();
+  FindCandidates(reach, ray.direction, candidates);
   std::optional<Hit> nearest;
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    if (!Overlap(reach, boxes[i])) continue;
+  for (const int i : candidates) {
     const auto& [a, b, c] = triangles[i];
     const Vec3 normal = glm::cross(b - a, c - a);
     const float approach = -glm::dot(normal, ray.direction);
@@ -117,9 +172,10 @@ std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) con
 void Surface::processAllTriangles(btTriangleCallback* callback, const btVector3& min,
                                   const btVector3& max) const {
   const Bounds reach{FromBullet(min), FromBullet(max)};
+  std::vector<int>& candidates = Scratch();
+  FindCandidates(reach, std::nullopt, candidates);
   std::array<std::pair<float, int>, kTrianglesPerContact> best{};  // Covered area and index, largest first.
-  for (int i = 0; i < std::ssize(boxes); ++i) {
-    if (!Overlap(reach, boxes[i])) continue;
+  for (const int i : candidates) {
     const Vec3 size = glm::min(reach.max, boxes[i].max) - glm::max(reach.min, boxes[i].min) + kMargin;
     // Things mostly come to rest on what is level, so that counts for more.
     std::pair entry(4 * size.x * size.z + size.y * (size.x + size.z), i);

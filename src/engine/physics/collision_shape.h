@@ -38,8 +38,23 @@ class Surface final : public btConcaveShape {
   const char* getName() const override { return "Surface"; }
 
  private:
+  static constexpr int kSlices = 16;  ///< Of the surface's depth along an axis.
+  static constexpr int kSlanted = 6 * kSlices;
+
+  /// A voxel mesh has only triangles square to an axis, and a query within a box meets only those in the
+  /// few slices that it crosses. So they are sorted by axis, facing and slice; any other triangle is looked
+  /// at every time.
+  void SortIntoSlices();
+  int SliceOf(int axis, float place) const;
+  /// In their order, the triangles whose boxes `reach` overlaps, and that face against `direction` if one
+  /// is given.
+  void FindCandidates(const Bounds& reach, std::optional<Vec3> direction, std::vector<int>& found) const;
+
   std::vector<Bounds> boxes;
   std::vector<std::array<Vec3, 3>> triangles;
+  std::vector<int> sorted;  ///< Triangles by axis, then facing (against it, along it), then slice.
+  std::array<int, kSlanted + 2> starts{};  ///< In `sorted`, of each of those, and of the slanted ones.
+  Vec3 slicesPerUnit{0};
   Bounds bounds;
   btVector3 unscaled{1, 1, 1};
 };
