@@ -95,38 +95,46 @@ Surface::Surface(const MeshData& mesh) : bounds{mesh.positions[0], mesh.position
     boxes.push_back({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
     bounds = {glm::min(bounds.min, boxes.back().min), glm::max(bounds.max, boxes.back().max)};
   }
-  SortIntoSlices();
 }
 
-void Surface::SortIntoSlices() {
-  slicesPerUnit = float(kSlices) / glm::max(bounds.Size(), Vec3(1e-6f));
-  std::vector<int> keys(triangles.size(), kSlanted);
-  for (size_t i = 0; i < triangles.size(); ++i) {
-    const auto& [a, b, c] = triangles[i];
-    const Vec3 normal = glm::cross(b - a, c - a);
-    for (int axis = 0; axis < 3; ++axis) {
-      if (boxes[i].min[axis] != boxes[i].max[axis] || normal[axis] == 0) continue;
-      keys[i] = (2 * axis + int(normal[axis] > 0)) * kSlices + SliceOf(axis, boxes[i].min[axis]);
-      break;
+const Surface::Slices& Surface::GetSlices() const {
+  std::call_once(sliced, [this] {
+    slices.perUnit = float(kSlices) / glm::max(bounds.Size(), Vec3(1e-6f));
+    std::vector<uint8_t> keys(triangles.size(), kSlanted);
+    for (size_t i = 0; i < triangles.size(); ++i) {
+      const auto& [a, b, c] = triangles[i];
+      for (int axis = 0; axis < 3; ++axis) {
+        if (boxes[i].min[axis] != boxes[i].max[axis]) continue;
+        // The one part of the normal that a triangle in this plane has.
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        const float normal = (b - a)[u] * (c - a)[v] - (c - a)[u] * (b - a)[v];
+        if (normal != 0)
+          keys[i] =
+              uint8_t((2 * axis + int(normal > 0)) * kSlices + slices.Of(bounds, axis, boxes[i].min[axis]));
+        break;
+      }
     }
-  }
-  // A counting sort: there are few keys, and it keeps the triangles of one key in their order.
-  for (const int key : keys) ++starts[key + 1];
-  for (size_t key = 1; key < starts.size(); ++key) starts[key] += starts[key - 1];
-  sorted.resize(triangles.size());
-  std::array<int, kSlanted + 2> next = starts;
-  for (int i = 0; i < std::ssize(keys); ++i) sorted[next[keys[i]]++] = i;
+    // A counting sort: there are few keys, and it keeps the triangles of one key in their order.
+    for (const uint8_t key : keys) ++slices.starts[key + 1];
+    for (size_t key = 1; key < slices.starts.size(); ++key) slices.starts[key] += slices.starts[key - 1];
+    slices.sorted.resize(triangles.size());
+    std::array<int, kSlanted + 2> next = slices.starts;
+    for (int i = 0; i < std::ssize(keys); ++i) slices.sorted[next[keys[i]]++] = i;
+  });
+  return slices;
 }
 
-int Surface::SliceOf(int axis, float place) const {
-  return std::clamp(int((place - bounds.min[axis]) * slicesPerUnit[axis]), 0, kSlices - 1);
+int Surface::Slices::Of(const Bounds& bounds, int axis, float place) const {
+  return std::clamp(int((place - bounds.min[axis]) * perUnit[axis]), 0, kSlices - 1);
 }
 
 void Surface::FindCandidates(const Bounds& reach, std::optional<Vec3> direction,
                              std::vector<int>& found) const {
+  const Slices& within = GetSlices();
   const auto take = [&](int fromKey, int toKey) {
-    for (int place = starts[fromKey]; place < starts[toKey]; ++place) {
-      if (Overlap(reach, boxes[sorted[place]])) found.push_back(sorted[place]);
+    for (int place = within.starts[fromKey]; place < within.starts[toKey]; ++place) {
+      if (Overlap(reach, boxes[within.sorted[place]])) found.push_back(within.sorted[place]);
     }
   };
   for (int group = 0; group < 6; ++group) {
@@ -135,8 +143,8 @@ void Surface::FindCandidates(const Bounds& reach, std::optional<Vec3> direction,
     // A triangle faces a ray that runs against its normal. In a plane square to an axis the normal's other
     // parts are exactly zero, so this tells what the test of each triangle would.
     if (direction && normalSign * (*direction)[axis] >= 0) continue;
-    take(group * kSlices + SliceOf(axis, reach.min[axis]),
-         group * kSlices + SliceOf(axis, reach.max[axis]) + 1);
+    take(group * kSlices + within.Of(bounds, axis, reach.min[axis]),
+         group * kSlices + within.Of(bounds, axis, reach.max[axis]) + 1);
   }
   take(kSlanted, kSlanted + 1);
   // In the order of the whole list, so that ties go as they would over it.
