@@ -98,31 +98,35 @@ Surface::Surface(const MeshData& mesh) : bounds{mesh.positions[0], mesh.position
 }
 
 const Surface::Slices& Surface::GetSlices() const {
-  std::call_once(sliced, [this] {
-    slices.perUnit = float(kSlices) / glm::max(bounds.Size(), Vec3(1e-6f));
-    std::vector<uint8_t> keys(triangles.size(), kSlanted);
-    for (size_t i = 0; i < triangles.size(); ++i) {
-      const auto& [a, b, c] = triangles[i];
-      for (int axis = 0; axis < 3; ++axis) {
-        if (boxes[i].min[axis] != boxes[i].max[axis]) continue;
-        // The one part of the normal that a triangle in this plane has.
-        const int u = (axis + 1) % 3;
-        const int v = (axis + 2) % 3;
-        const float normal = (b - a)[u] * (c - a)[v] - (c - a)[u] * (b - a)[v];
-        if (normal != 0)
-          keys[i] =
-              uint8_t((2 * axis + int(normal > 0)) * kSlices + slices.Of(bounds, axis, boxes[i].min[axis]));
-        break;
-      }
+  std::call_once(sliced, [this] { slices = SortIntoSlices(); });
+  return *slices;
+}
+
+std::unique_ptr<const Surface::Slices> Surface::SortIntoSlices() const {
+  auto sorting = std::make_unique<Slices>();
+  sorting->perUnit = float(kSlices) / glm::max(bounds.Size(), Vec3(1e-6f));
+  std::vector<uint8_t> keys(triangles.size(), kSlanted);
+  for (size_t i = 0; i < triangles.size(); ++i) {
+    const auto& [a, b, c] = triangles[i];
+    for (int axis = 0; axis < 3; ++axis) {
+      if (boxes[i].min[axis] != boxes[i].max[axis]) continue;
+      // The one part of the normal that a triangle in this plane has.
+      const int u = (axis + 1) % 3;
+      const int v = (axis + 2) % 3;
+      const float normal = (b - a)[u] * (c - a)[v] - (c - a)[u] * (b - a)[v];
+      if (normal != 0)
+        keys[i] =
+            uint8_t((2 * axis + int(normal > 0)) * kSlices + sorting->Of(bounds, axis, boxes[i].min[axis]));
+      break;
     }
-    // A counting sort: there are few keys, and it keeps the triangles of one key in their order.
-    for (const uint8_t key : keys) ++slices.starts[key + 1];
-    for (size_t key = 1; key < slices.starts.size(); ++key) slices.starts[key] += slices.starts[key - 1];
-    slices.sorted.resize(triangles.size());
-    std::array<int, kSlanted + 2> next = slices.starts;
-    for (int i = 0; i < std::ssize(keys); ++i) slices.sorted[next[keys[i]]++] = i;
-  });
-  return slices;
+  }
+  // A counting sort: there are few keys, and it keeps the triangles of one key in their order.
+  for (const uint8_t key : keys) ++sorting->starts[key + 1];
+  for (size_t key = 1; key < sorting->starts.size(); ++key) sorting->starts[key] += sorting->starts[key - 1];
+  sorting->sorted.resize(triangles.size());
+  std::array<int, kSlanted + 2> next = sorting->starts;
+  for (int i = 0; i < std::ssize(keys); ++i) sorting->sorted[next[keys[i]]++] = i;
+  return sorting;
 }
 
 int Surface::Slices::Of(const Bounds& bounds, int axis, float place) const {

@@ -56,6 +56,7 @@ class Surface final : public btConcaveShape {
   /// Sorted when first asked for, on whichever thread asks: many surfaces are replaced before anything
   /// looks at them.
   const Slices& GetSlices() const;
+  std::unique_ptr<const Slices> SortIntoSlices() const;
   /// In their order, the triangles whose boxes `reach` overlaps, and that face against `direction` if one
   /// is given.
   void FindCandidates(const Bounds& reach, std::optional<Vec3> direction, std::vector<int>& found) const;
@@ -63,7 +64,7 @@ class Surface final : public btConcaveShape {
   std::vector<Bounds> boxes;
   std::vector<std::array<Vec3, 3>> triangles;
   mutable std::once_flag sliced;
-  mutable Slices slices;
+  mutable std::unique_ptr<const Slices> slices;
   Bounds bounds;
   btVector3 unscaled{1, 1, 1};
 };
