@@ -130,7 +130,9 @@ std::unique_ptr<const Surface::Slices> Surface::SortIntoSlices() const {
 }
 
 int Surface::Slices::Of(const Bounds& bounds, int axis, float place) const {
-  return std::clamp(int((place - bounds.min[axis]) * perUnit[axis]), 0, kSlices - 1);
+  // In floats, since a query may reach far beyond the surface.
+  const float slice = (place - bounds.min[axis]) * perUnit[axis];
+  return slice > 0 ? int(std::min(slice, float(kSlices - 1))) : 0;
 }
 
 void Surface::FindCandidates(const Bounds& reach, std::optional<Vec3> direction,
