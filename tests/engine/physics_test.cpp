@@ -248,5 +248,25 @@ TEST_F(JobThreads, EveryJobRunsOnceEvenNestedAndAnErrorComesBack) {
                std::range_error);
 }
 
+TEST_F(JobThreads, RaysOnThePoolFindWhatEachFindsAlone) {
+  for (int round = 0; round < 20; ++round) {
+    // New walls in every round, so that the rays of a batch are the first to look at them, all at once.
+    const float x = float(round) * 20;
+    for (int i = 0; i < 8; ++i) AddWall({{x + float(i), 0, 0}, {x + float(i) + 0.6f, 1 + float(i % 3), 4}});
+    std::vector<Physics::RayQuery> rays;
+    for (int i = 0; i < 400; ++i)
+      rays.push_back({{{x + float(i) * 0.021f, 5, float(i % 7) * 0.5f}, -kUp}, 10});
+
+    const auto found = Physics::RaycastEach(rays);
+    ASSERT_EQ(found.size(), rays.size());
+    for (size_t i = 0; i < rays.size(); ++i) {
+      const auto alone = Physics::Raycast(rays[i].ray, rays[i].distance);
+      ASSERT_EQ(found[i].has_value(), alone.has_value()) << i;
+      if (!alone) continue;
+      ASSERT_EQ(found[i]->point, alone->point) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Engine
