@@ -1,5 +1,6 @@
-#include "engine/widgets/painter.h"
 #include "engine/widgets/text/text_layout.h"
+
+#include "engine/widgets/painter.h"
 #include "tests/support/engine_test.h"
 
 namespace Engine {
@@ -64,20 +65,45 @@ TEST_F(TextSetting, KnowsWhichLettersEachGlyphShows) {
     std::string_view text;
     std::u32string firstLetters;
     std::vector<size_t> indices;
-  } cases[] = {{Typeface::Body, "fit", U"ft", {0, 2}},
-               {Typeface::Body, "<color=#FF0000>f</color>it", U"fit", {0, 1, 2}},
-               {Typeface::Body, "a\nfi fl", U"aff", {0, 2, 5}},
-               {Typeface::Title, "fi\u2192fi", U"fi\u2192fi", {0, 1, 2, 3, 4}}};
+    std::string_view typefaces;  ///< 'b' for the body's, 't' for the title's, a character each.
+  } cases[] = {{Typeface::Body, "fit", U"ft", {0, 2}, "bb"},
+               {Typeface::Body, "<color=#FF0000>f</color>it", U"fit", {0, 1, 2}, "bbb"},
+               {Typeface::Body, "a\nfi fl", U"aff", {0, 2, 5}, "bbb"},
+               {Typeface::Title, "fi\u2192fi", U"fi\u2192fi", {0, 1, 2, 3, 4}, "ttbtt"}};
   for (const auto& c : cases) {
     const TextLayout layout = TextLayout::Of(c.text, {.typeface = c.typeface}, {{0, 0}, {900, 300}});
     std::u32string firstLetters;
     std::vector<size_t> indices;
+    std::string typefaces;
     for (const TextLayout::Character& character : layout.characters) {
       firstLetters += character.letter.code;
       indices.push_back(character.letterIndex);
+      typefaces += character.typeface == Typeface::Title ? 't' : 'b';
     }
     EXPECT_EQ(firstLetters, c.firstLetters) << c.text;
     EXPECT_EQ(indices, c.indices) << c.text;
+    EXPECT_EQ(typefaces, c.typefaces) << c.text;
+  }
+}
+
+TEST_F(TextSetting, DrawsEachLettersOwnGlyphInItsCell) {
+  for (const Typeface typeface : {Typeface::Body, Typeface::Title}) {
+    const TextStyle style{.typeface = typeface, .size = 100};
+    const Rect rect{{0, 0}, {900, 200}};
+    DrawList list;
+    Painter(list).Text(rect, "HOME", style);
+    const TextLayout layout = TextLayout::Of("HOME", style, rect);
+    ASSERT_EQ(list.quads.size(), 4U);
+    for (size_t i = 0; i < 4; ++i) {
+      // These capitals fill most of their cell and hardly overhang it.
+      const float left = layout.characters[i].corners[0].x;
+      const float right = layout.characters[i].corners[2].x;
+      const float inkLeft = list.quads[i][0].position.x;
+      const float inkRight = list.quads[i][2].position.x;
+      EXPECT_GT(inkLeft, left - 0.05f * style.size) << i;
+      EXPECT_LT(inkRight, right + 0.05f * style.size) << i;
+      EXPECT_GT(inkRight - inkLeft, (right - left) / 2) << i;
+    }
   }
 }
 

@@ -154,9 +154,11 @@ float Font::CapHeight() const {
 
 std::vector<ShapedGlyph> Font::Shape(std::u32string_view run) {
   auto& kept = face->shapedRuns;
-  if (const auto known = kept.find(std::u32string(run)); known != kept.end()) return known->second;
-  if (kept.size() >= kShapedRunsKept) kept.clear();
-  return kept[std::u32string(run)] = face->Shape(run);
+  std::u32string key(run);
+  if (kept.size() >= kShapedRunsKept && !kept.contains(key)) kept.clear();
+  const auto [entry, isNew] = kept.try_emplace(std::move(key));
+  if (isNew) entry->second = face->Shape(run);
+  return entry->second;
 }
 
 Coverage Font::Rasterise(uint32_t glyph, int pixelsPerEm) {

@@ -54,8 +54,8 @@ size_t RunLength(std::span<const Letter> letters, Typeface wanted) {
   if (IsControl(first.code)) return 1;
   const Typeface typeface = TypefaceFor(first.code, wanted);
   size_t length = 1;
-  while (length < letters.size() && !IsControl(letters[length].code) && letters[length].color == first.color &&
-         TypefaceFor(letters[length].code, wanted) == typeface) {
+  while (length < letters.size() && !IsControl(letters[length].code) &&
+         letters[length].color == first.color && TypefaceFor(letters[length].code, wanted) == typeface) {
     ++length;
   }
   return length;

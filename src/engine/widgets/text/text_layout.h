@@ -18,8 +18,8 @@ struct TextLayout {
     size_t letterIndex;  ///< Of `letter` among the text's letters, tags left out.
     uint32_t glyph;      ///< Among the typeface's glyphs.
     Typeface typeface;
-    Corners corners;  ///< Of a cell as wide as the glyph's advance and one em high, on the baseline unless the
-                      ///< typeface moves the glyph off it.
+    Corners corners;  ///< Of a cell as wide as the glyph's advance and one em high, on the baseline unless
+                      ///< the typeface moves the glyph off it.
     float baseline;
   };
 
