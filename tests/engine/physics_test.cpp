@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_brain.h"
+#include "engine/graphics/primitives.h"
 #include "engine/jobs/jobs.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/scenes/yard.h"
@@ -38,6 +39,67 @@ TEST_F(Bodies, QueriesSeeEveryChangeOfTheSameFrame) {
   EXPECT_NEAR(HeightBelow({-2, 10, 0}), 5, 1e-4f);
   wall.Object().SetActive(false);
   EXPECT_NEAR(HeightBelow({-2, 10, 0}), 0, 1e-3f);
+}
+
+/// Where a ray first enters a box, by the slabs of its three axes.
+std::optional<float> EntryInto(const Bounds& box, const Ray& ray) {
+  float enter = 0;
+  float leave = 1e9f;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float a = (box.min[axis] - ray.origin[axis]) / ray.direction[axis];
+    const float b = (box.max[axis] - ray.origin[axis]) / ray.direction[axis];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+  }
+  return enter <= leave ? std::optional(enter) : std::nullopt;
+}
+
+TEST_F(Bodies, ARayMeetsTheNearestOfManyBoxesInOneColliderFromAnySide) {
+  // Boxes at many depths on every axis, some overlapping, so that rays cross the surface's slices every way.
+  std::vector<Bounds> boxes;
+  MeshData mesh;
+  for (int i = 0; i < 14; ++i) {
+    const Vec3 min(float(i % 4) * 0.8f, float(i % 3) * 0.6f + float(i / 7), float(i % 5) * 0.5f);
+    boxes.push_back({min, min + Vec3(0.2f + float(i % 3) * 0.4f, 0.2f + float(i % 2) * 0.6f, 0.4f)});
+    const MeshData box = BoxMesh(boxes.back());
+    for (const uint32_t index : box.indices) mesh.indices.push_back(uint32_t(mesh.positions.size()) + index);
+    mesh.positions.insert(mesh.positions.end(), box.positions.begin(), box.positions.end());
+  }
+  // And one turned, whose sides lie square to no axis.
+  const Bounds turned{{1.2f, 0.7f, 0.7f}, {1.8f, 1.3f, 1.3f}};
+  const Quat turn = FromEuler({30, 45, 0});
+  const MeshData box = BoxMesh(turned);
+  for (const uint32_t index : box.indices) mesh.indices.push_back(uint32_t(mesh.positions.size()) + index);
+  for (const Vec3 corner : box.positions)
+    mesh.positions.push_back(turned.Centre() + turn * (corner - turned.Centre()));
+  SceneObject::Create("Boxes").Add<Collider>(BakeMesh(mesh, false));
+
+  RandomStream random(7);
+  int hits = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const Vec3 origin = glm::normalize(Vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                                            random.Range(-1.0f, 1.0f))) *
+                            8.0f +
+                        Vec3(1.5f, 1, 1);
+    const Vec3 aim(random.Range(-0.5f, 3.5f), random.Range(-0.5f, 2.5f), random.Range(-0.5f, 2.5f));
+    const Ray ray{origin, glm::normalize(aim - origin)};
+
+    std::optional<float> nearest;
+    for (const Bounds& box : boxes) {
+      const auto entry = EntryInto(box, ray);
+      if (entry && (!nearest || *entry < *nearest)) nearest = entry;
+    }
+    const Ray inTurned{turned.Centre() + glm::inverse(turn) * (ray.origin - turned.Centre()),
+                       glm::inverse(turn) * ray.direction};
+    const auto entry = EntryInto(turned, inTurned);
+    if (entry && (!nearest || *entry < *nearest)) nearest = entry;
+    const auto hit = Physics::Raycast(ray, 20);
+    ASSERT_EQ(hit.has_value(), nearest.has_value()) << i;
+    if (!hit) continue;
+    ++hits;
+    ASSERT_NEAR(hit->distance, *nearest, 1e-3f) << i;
+  }
+  EXPECT_GT(hits, 500);
 }
 
 TEST_F(Bodies, AnOverlapKeepsTheNearestThatFitItsBuffer) {
@@ -93,6 +155,26 @@ TEST_F(Bodies, AKinematicBodyStandsUntilItIsReleasedAndAHandlerMayRemoveIt) {
   Run(2);
   EXPECT_FALSE(piece);
   EXPECT_NEAR(HeightBelow({0.5f, 9, 0.5f}), 0, 1e-3f);
+}
+
+TEST_F(Bodies, AFallingPieceThatIsNoBoxCollidesAsItsHull) {
+  AddGround();
+  // A floor and a wall: the hull of the L slopes from the top of the wall down to the end of the floor.
+  MeshData corner = BoxMesh({{0, 0, 0}, {1, 0.2f, 1}});
+  const MeshData wall = BoxMesh({{0, 0.2f, 0}, {0.2f, 1, 1}});
+  for (const uint32_t index : wall.indices)
+    corner.indices.push_back(uint32_t(corner.positions.size()) + index);
+  corner.positions.insert(corner.positions.end(), wall.positions.begin(), wall.positions.end());
+  corner.normals.insert(corner.normals.end(), wall.normals.begin(), wall.normals.end());
+  SceneObject& piece = SceneObject::Create("Corner");
+  piece.AddChild("Hull").Add<Collider>(BakeMesh(corner, true));
+  piece.Add<RigidBody>(RigidBody::Settings{.mass = 10});
+  Run(0.5f);
+
+  // Over the slope, well below the top of the box that the L spans.
+  const RigidBody& cube = AddPiece({0.55f, 1.5f, 0.4f}, Vec3(0.2f));
+  Run(2);
+  EXPECT_LT(cube.Object().Position().y, 0.85f);
 }
 
 TEST_F(Bodies, FastSmallPiecesPassNeitherAThinRoofNorTheGround) {
@@ -164,6 +246,26 @@ TEST_F(JobThreads, EveryJobRunsOnceEvenNestedAndAnErrorComesBack) {
   }
   EXPECT_THROW(Jobs::ParallelFor(64, 100, [](size_t) { throw std::range_error("too far"); }),
                std::range_error);
+}
+
+TEST_F(JobThreads, RaysOnThePoolFindWhatEachFindsAlone) {
+  for (int round = 0; round < 20; ++round) {
+    // New walls in every round, so that the rays of a batch are the first to look at them, all at once.
+    const float x = float(round) * 20;
+    for (int i = 0; i < 8; ++i) AddWall({{x + float(i), 0, 0}, {x + float(i) + 0.6f, 1 + float(i % 3), 4}});
+    std::vector<Physics::RayQuery> rays;
+    for (int i = 0; i < 400; ++i)
+      rays.push_back({{{x + float(i) * 0.021f, 5, float(i % 7) * 0.5f}, -kUp}, 10});
+
+    const auto found = Physics::RaycastEach(rays);
+    ASSERT_EQ(found.size(), rays.size());
+    for (size_t i = 0; i < rays.size(); ++i) {
+      const auto alone = Physics::Raycast(rays[i].ray, rays[i].distance);
+      ASSERT_EQ(found[i].has_value(), alone.has_value()) << i;
+      if (!alone) continue;
+      ASSERT_EQ(found[i]->point, alone->point) << i;
+    }
+  }
 }
 
 }  // namespace

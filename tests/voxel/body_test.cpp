@@ -90,7 +90,7 @@ class Bodies : public EngineTest, public ShootingRange {
 
     for (const auto& child : body.Object().Children()) {
       const Chunk& chunk = *body.Chunks().Find(glm::round(child->LocalPosition() / 3.2f));
-      EXPECT_FALSE(chunk.IsDirty);
+      EXPECT_FALSE(chunk.IsDirty());
       const Mesh& mesh = *child->Child(0).Get<MeshRenderer>().GetMesh();
       EXPECT_TRUE(ShowsChunk(mesh.Data(), chunk, Master().Colors()));
       EXPECT_EQ(child->Get<Collider>().IsConvex(), body.IsDynamic() && !mesh.IsEmpty());
@@ -178,6 +178,50 @@ TEST_F(Bodies, ABuildingThatLosesTheGroundFallsHeavilyAndBreaksUp) {
   EXPECT_THAT(senses->shakes, Contains(1));
 }
 
+TEST_F(Bodies, AVoxelTakenFromAChunksBorderUncoversTheSideNextDoor) {
+  // The cube's chunks meet at x = 0, y = 16 and z = 0. Each blast takes what there is of a cross of seven
+  // voxels at the surface: one of them on a border, none of the chunk across it.
+  const struct {
+    const char* border;
+    Int3 centre;
+  } cases[] = {
+      {"right", {-2, 31, 8}}, {"left", {1, 31, 8}},     {"up", {15, 14, 8}},
+      {"down", {15, 17, 8}},  {"forward", {8, 31, -2}}, {"back", {8, 31, 1}},
+  };
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    SCOPED_TRACE(cases[i].border);
+    const VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {32, 32, 32}}}), {float(i) * 20, 0, 0});
+    Shoot(body, cases[i].centre, 1);
+    Rebuild();
+    ASSERT_EQ(body.Chunks().SolidCount(), 32 * 32 * 32 - 6);
+    ExpectSound(body);
+  }
+}
+
+TEST_F(Bodies, APieceIsHeavyFromAFixedMassOfItsVoxels) {
+  // A block floats beside a single grounded voxel, so the first rebuild breaks it off, and it drops a storey.
+  const struct {
+    int height;  ///< Of a block of 20 × 10 voxels.
+    bool isHeavy;
+  } cases[] = {{12, false}, {13, true}};
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    SCOPED_TRACE(cases[i].height);
+    senses->sounds.clear();
+    senses->shakes.clear();
+    VoxelObject& body = Build(ModelOf({{{0, 0, 0}, {1, 1, 1}}, {{4, 10, 0}, {20, cases[i].height, 10}}}),
+                              {float(i) * 30, 0, 0});
+    body.IsDirt = true;
+    Rebuild();
+    ASSERT_EQ(Master().Components.size(), 2);
+    EXPECT_FLOAT_EQ(RigidbodyOf(Body(1)).Mass(), float(200 * cases[i].height) * 0.2f);
+
+    Run(1.5f);
+    EXPECT_LT(VoxelsLeft(), 1 + 200 * cases[i].height);
+    EXPECT_EQ(std::ranges::count(senses->sounds, "VoxelImpactSFX") > 0, cases[i].isHeavy);
+    EXPECT_EQ(std::ranges::count(senses->shakes, 1) > 0, cases[i].isHeavy);
+  }
+}
+
 TEST_F(Bodies, ALightPieceCrumblesQuietlyAndOnlyWhenItLandsHard) {
   const VoxelObject& building = Build(ModelOf({{{0, 0, 0}, {1, 1, 1}}}));
   const Cells block = CellsOf(Unpack(*ModelOf({{{0, 0, 0}, {10, 10, 10}}})));
@@ -189,6 +233,7 @@ TEST_F(Bodies, ALightPieceCrumblesQuietlyAndOnlyWhenItLandsHard) {
     auto& piece = SceneObject::Create("Piece").Add<VoxelObject>();
     piece.SetMaterial(building.GetMaterial());
     piece.InitCustom(cells, std::vector<Vec2>(cells.size()), frame, masterId, true);
+    RigidbodyOf(piece).SetMass(float(cells.size()) * 0.2f);  // As a piece that breaks off gets.
     Run(1.5f);
     return piece.Chunks().SolidCount();
   };

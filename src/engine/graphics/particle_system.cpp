@@ -105,10 +105,8 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Advance(float seconds) {
   const float fall = settings.gravity * ScaleOf(Object()) * seconds;
   const float keptSpeed = std::exp(-settings.drag * seconds);
-  int looksLeft = settings.collidesWith != 0 ? settings.maxCollisionShapes : 0;
-
+  LookAhead();
   for (Particle& particle : particles) {
-    if (particle.age >= particle.nextLook && looksLeft-- > 0) LookAhead(particle);
     particle.age += seconds;
     particle.velocity = particle.velocity * keptSpeed - kUp * fall;
     particle.position += particle.velocity * seconds;
@@ -132,16 +130,26 @@ void ParticleSystem::EmitDue(float seconds) {
   playedSeconds += seconds;
 }
 
-void ParticleSystem::LookAhead(Particle& particle) {
-  particle.nextLook = particle.age + kLookAheadSeconds;
-  particle.obstacle = Vec4(0);
-  // A little further than it gets before the next look, which comes on a frame's boundary.
-  constexpr float kSeconds = kLookAheadSeconds * 1.3f;
-  const Vec3 way =
-      particle.velocity * kSeconds - kUp * ((settings.gravity * kSeconds * kSeconds + particle.size) / 2);
-  const Ray ray{particle.position, NormalizeOrZero(way)};
-  if (const auto hit = Physics::Raycast(ray, glm::length(way) + particle.size / 2, settings.collidesWith)) {
-    particle.obstacle = {hit->normal, glm::dot(hit->normal, hit->point)};
+void ParticleSystem::LookAhead() {
+  if (settings.collidesWith == 0) return;
+  std::vector<Particle*> looking;
+  std::vector<Physics::RayQuery> rays;
+  for (Particle& particle : particles) {
+    if (std::ssize(looking) >= settings.maxCollisionShapes) break;
+    if (particle.age < particle.nextLook) continue;
+    // A little further than it gets before the next look, which comes on a frame's boundary.
+    constexpr float kSeconds = kLookAheadSeconds * 1.3f;
+    const Vec3 way =
+        particle.velocity * kSeconds - kUp * ((settings.gravity * kSeconds * kSeconds + particle.size) / 2);
+    looking.push_back(&particle);
+    rays.push_back({{particle.position, NormalizeOrZero(way)}, glm::length(way) + particle.size / 2});
+  }
+
+  const auto hits = Physics::RaycastEach(rays, settings.collidesWith);
+  for (size_t i = 0; i < looking.size(); ++i) {
+    Particle& particle = *looking[i];
+    particle.nextLook = particle.age + kLookAheadSeconds;
+    particle.obstacle = hits[i] ? Vec4(hits[i]->normal, glm::dot(hits[i]->normal, hits[i]->point)) : Vec4(0);
   }
 }
 

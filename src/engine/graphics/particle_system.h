@@ -88,7 +88,8 @@ class ParticleSystem final : public Visual {
 
   void Advance(float seconds);
   void EmitDue(float seconds);
-  void LookAhead(Particle& particle);
+  /// Looks for what lies ahead of the particles whose look is due, as many as may look in one frame.
+  void LookAhead();
   void Bounce(Particle& particle, Vec4 plane) const;
   Vec3 RandomDirection(float spreadDegrees);
 

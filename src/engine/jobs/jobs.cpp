@@ -12,7 +12,7 @@
 namespace Engine::Jobs {
 namespace {
 
-constexpr float kWorthWaking = 400;  ///< Microseconds of work.
+constexpr float kWorthWaking = 200;  ///< Microseconds of work.
 constexpr unsigned kMostThreads = 6;
 
 struct Batch {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,32 @@ class Surface final : public btConcaveShape {
   const char* getName() const override { return "Surface"; }
 
  private:
+  static constexpr int kSlices = 16;  ///< Of the surface's depth along an axis.
+  static constexpr int kSlanted = 6 * kSlices;
+
+  /// A voxel mesh has only triangles square to an axis, and a query within a box meets only those in the
+  /// few slices that it crosses. So they are sorted by axis, facing and slice; any other triangle is looked
+  /// at every time.
+  struct Slices {
+    std::vector<int> sorted;  ///< Triangles by axis, then facing (against it, along it), then slice.
+    std::array<int, kSlanted + 2> starts{};  ///< In `sorted`, of each of those, and of the slanted ones.
+    Vec3 perUnit{0};
+
+    int Of(const Bounds& bounds, int axis, float place) const;
+  };
+
+  /// Sorted when first asked for, on whichever thread asks: many surfaces are replaced before anything
+  /// looks at them.
+  const Slices& GetSlices() const;
+  std::unique_ptr<const Slices> SortIntoSlices() const;
+  /// In their order, the triangles whose boxes `reach` overlaps, and that face against `direction` if one
+  /// is given.
+  void FindCandidates(const Bounds& reach, std::optional<Vec3> direction, std::vector<int>& found) const;
+
   std::vector<Bounds> boxes;
   std::vector<std::array<Vec3, 3>> triangles;
+  mutable std::once_flag sliced;
+  mutable std::unique_ptr<const Slices> slices;
   Bounds bounds;
   btVector3 unscaled{1, 1, 1};
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/scene/layer.h"
@@ -22,6 +23,14 @@ inline constexpr float kStepSeconds = 1.0f / 50;
 
 /// The nearest surface that faces the ray, within `distance`.
 std::optional<RaycastHit> Raycast(const Ray& ray, float distance, LayerMask mask = kAllLayers);
+
+struct RayQuery {
+  Ray ray;
+  float distance = 0;
+};
+/// Raycast for each of many rays, spread over the job pool: what each finds, in their order.
+std::vector<std::optional<RaycastHit>> RaycastEach(std::span<const RayQuery> queries,
+                                                   LayerMask mask = kAllLayers);
 
 /// Fills `found`, nearest first, with the colliders whose bounds the sphere reaches. Returns how many it
 /// wrote.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/jobs/jobs.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
 namespace {
+
+constexpr float kRayMicroseconds = 1;  ///< Against the surfaces of a building.
 
 /// Walks down one of Bullet's box trees, into the boxes that `reaches` accepts.
 template <class Reaches, class Visit>
@@ -92,6 +95,17 @@ std::optional<RaycastHit> CastRay(const Ray& ray, float distance, LayerMask mask
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float distance, LayerMask mask) {
   Shared<PhysicsWorld>().Sync();
   return CastRay(ray, distance, mask, [](const Actor&) { return true; });
+}
+
+std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const RayQuery> queries,
+                                                            LayerMask mask) {
+  // A query only reads the world, which nothing changes until the batch is done.
+  Shared<PhysicsWorld>().Sync();
+  std::vector<std::optional<RaycastHit>> hits(queries.size());
+  Jobs::ParallelFor(queries.size(), kRayMicroseconds, [&](size_t i) {
+    hits[i] = CastRay(queries[i].ray, queries[i].distance, mask, [](const Actor&) { return true; });
+  });
+  return hits;
 }
 
 size_t Physics::OverlapSphere(Vec3 centre, float radius, std::span<Ref<Collider>> found, LayerMask mask) {

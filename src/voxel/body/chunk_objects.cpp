@@ -52,10 +52,10 @@ void ChunkObjects::Rebuild(std::span<Chunk* const> chunks, const ColorSource& co
   std::vector<JobHandle> meshJobs(chunks.size());
   std::vector<const Mesh*> meshes(chunks.size());
   for (size_t i = 0; i < chunks.size(); ++i) {
-    Mesh& mesh = *entries.at(chunks[i]).mesh;
-    meshes[i] = &mesh;
-    if (std::exchange(chunks[i]->isMeshStale, false))
-      meshJobs[i] = chunks[i]->ScheduleChunkMeshConstructJob(colors, mesh);
+    Entry& entry = entries.at(chunks[i]);
+    meshes[i] = entry.mesh.get();
+    if (!std::exchange(entry.isMeshed, true) || chunks[i]->NeedsMesh())
+      meshJobs[i] = chunks[i]->ScheduleChunkMeshConstructJob(colors, *entry.mesh);
   }
 
   // One batch for both steps: the workers wake once, and bake a mesh while it is still in their cache.
@@ -69,7 +69,7 @@ void ChunkObjects::Rebuild(std::span<Chunk* const> chunks, const ColorSource& co
   for (size_t i = 0; i < chunks.size(); ++i) {
     const Entry& entry = entries.at(chunks[i]);
     entry.collider->SetShape(std::move(shapes[i]));
-    if (chunks[i]->IsDirty && std::exchange(chunks[i]->RequireReApplyToMeshFilter, false))
+    if (chunks[i]->IsDirty() && std::exchange(chunks[i]->RequireReApplyToMeshFilter, false))
       entry.renderer->SetMesh(entry.mesh);
   }
 }

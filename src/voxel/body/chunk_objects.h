@@ -28,7 +28,7 @@ class ChunkObjects {
   /// Leaves every renderer with an empty mesh.
   void ClearMeshes();
 
-  /// Meshes those of the chunks that are stale and bakes the colliders of all of them, on the workers.
+  /// Meshes those of the chunks that are new or stale and bakes the colliders of all of them, on the workers.
   void Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex);
 
  private:
@@ -36,6 +36,7 @@ class ChunkObjects {
     Ref<Collider> collider;
     Ref<MeshRenderer> renderer;
     std::shared_ptr<Mesh> mesh;
+    bool isMeshed = false;
   };
 
   SceneObject& AddCollisionObject(const Chunk& chunk);

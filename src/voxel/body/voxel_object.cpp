@@ -88,14 +88,8 @@ void VoxelObject::AddCell(Int3 localCell, Vec2 uv, uint8_t type) {
   using namespace ChunkUtil;
   Chunk* chunk = chunks.Find(GetChunkCell(localCell));
   if (chunk == nullptr) chunk = &AddChunk(GetChunkCell(localCell));
-  chunk->VoxelData.Set(ToFlatIndex(GetLocalCell(localCell)), {type, uv});
-
-  // The sides that it hides or uncovers may belong to the next chunk.
-  chunk->IsDirty = chunk->isMeshStale = true;
-  for (const Int3 step : kFaceDirections.values) {
-    if (Chunk* other = chunks.Find(GetChunkCell(localCell + step)))
-      other->IsDirty = other->isMeshStale = true;
-  }
+  const Int3 local = GetLocalCell(localCell);
+  chunk->Edit({uint8_t(RowOf(local.y, local.z)), RowBits(1 << local.x)}, {type, uv});
 }
 
 Chunk& VoxelObject::AddChunkFromBake(BakedChunk& baked) {
@@ -118,7 +112,7 @@ void VoxelObject::RemoveChunk(Int3 cell) {
 }
 
 void VoxelObject::BuildMeshes(bool everyCollider) {
-  const auto changed = chunks.Where([&](const Chunk& chunk) { return everyCollider || chunk.isMeshStale; });
+  const auto changed = chunks.Where([&](const Chunk& chunk) { return everyCollider || chunk.NeedsMesh(); });
   chunkObjects->Rebuild(changed, Manager().GetMasterInfo(masterId)->Colors(), isDynamic);
 }
 

@@ -40,18 +40,18 @@ void VoxelObject::UpdateDirtyChunk() {
 
   BuildMeshes(lostGround);
   if (lostGround && !chunks.IsEmpty()) StartFalling();
-  for (const auto& chunk : chunks.All()) chunk->IsDirty = false;
+  for (const auto& chunk : chunks.All()) chunk->ForgetChanges();
 }
 
 void VoxelObject::CheckAndRemoveEmptyChunk() {
   const auto isEmptied = [](const Chunk& chunk) {
-    return chunk.IsDirty && CheckEmptyJob{chunk.VoxelData}.Execute();
+    return chunk.NeedsComponents() && CheckEmptyJob{chunk.VoxelData}.Execute();
   };
   for (const Chunk* chunk : chunks.Where(isEmptied)) RemoveChunk(chunk->Cell);
 }
 
 bool VoxelObject::BuildChunkConnectedComponents(bool dirtyOnly) {
-  const auto wanted = chunks.Where([&](const Chunk& chunk) { return !dirtyOnly || chunk.IsDirty; });
+  const auto wanted = chunks.Where([&](const Chunk& chunk) { return !dirtyOnly || chunk.NeedsComponents(); });
   Jobs::ParallelFor(wanted.size(), kFloodFillMicroseconds, [&](size_t i) {
     wanted[i]->ChunkComponents = FindConnectedComponentsJob{*wanted[i]}.Execute();
   });

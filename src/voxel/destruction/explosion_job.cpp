@@ -55,8 +55,7 @@ void ExplosionJob::ClearSpan(Int3 first, int lastX, std::vector<RemovedVoxel>& r
       const Vec2 uv = chunk->VoxelData.UvAt(run.FlatIndex(x));
       removed.push_back({centre, DrawForce(centre), uv, SourceTexture.GetColor(uv)});
     });
-    chunk->Remove(run);
-    chunk->SetDirtyWithNeighbours();
+    chunk->Edit(run);
   }
 }
 

@@ -14,8 +14,7 @@ int SliceYJob::Execute() const {
       const RowBits solid = chunk->VoxelData.Rows()[row];
       if (solid == 0) continue;
       destroyCount += std::popcount(solid);
-      chunk->Remove({uint8_t(row), solid});
-      chunk->SetDirtyWithNeighbours();
+      chunk->Edit({uint8_t(row), solid});
     }
   }
   return destroyCount;

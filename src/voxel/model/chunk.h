@@ -18,6 +18,14 @@ struct ColorSource;
 /// Work that is ready for any thread to call. An empty one is no work.
 using JobHandle = std::function<void()>;
 
+/// What edits have done to a chunk since its last rebuild. The rebuild's work follows from it alone.
+struct ChunkChanges {
+  bool voxels = false;  ///< Some of its own voxels were set or cleared.
+  bool sides = false;   ///< Voxels next door changed where its own touch them, so some of its sides did.
+
+  bool operator==(const ChunkChanges&) const = default;
+};
+
 /// A cube of 16 voxels a side. It lives in a ChunkMap, which links it to its neighbours.
 class Chunk {
  public:
@@ -29,11 +37,19 @@ class Chunk {
   /// Null where the body has no chunk.
   Chunk* Neighbour(Face face) const { return neighbours[face]; }
 
-  /// Clears solid voxels, and marks the chunks whose meshes showed or were hidden by them.
-  void Remove(Run run);
+  /// Gives every voxel of the run this value, and records what that changes here and next door. Every change
+  /// to a chunk of a built body goes through here.
+  void Edit(Run run, Voxel voxel = {});
 
-  /// Marks this chunk and its six neighbours for the next rebuild.
-  void SetDirtyWithNeighbours();
+  const ChunkChanges& Changes() const { return changes; }
+  /// The next rebuild has work here.
+  bool IsDirty() const { return changes.voxels || changes.sides; }
+  /// Its components have to be found anew, and it may have lost its last voxel.
+  bool NeedsComponents() const { return changes.voxels; }
+  /// Its mesh and collider are stale.
+  bool NeedsMesh() const { return IsDirty(); }
+  /// The rebuild has done its work.
+  void ForgetChanges() { changes = {}; }
 
   /// Meshes the chunk into `mesh`, on this thread.
   void RunChunkMeshConstructJob(const ColorSource& texture, Engine::Mesh& mesh,
@@ -43,11 +59,6 @@ class Chunk {
                                                         float voxelScale = ChunkConfig::VoxelScale,
                                                         JobHandle dependency = {}) const;
 
-  /// The next rebuild has to look at it.
-  bool IsDirty = false;
-  /// Its visible sides have changed since it was meshed. Most dirty chunks are mere neighbours of a hit, and
-  /// this spares them a new mesh and collider.
-  bool isMeshStale = true;
   bool IsStationary = false;
   bool RequireReApplyToMeshFilter;
 
@@ -59,7 +70,10 @@ class Chunk {
  private:
   friend class ChunkMap;
 
+  void RecordSidesNextDoor(Run run);
+
   PerFace<Chunk*> neighbours{};
+  ChunkChanges changes;
 
  public:
   // Last, so that a walk over the chunks finds all of the above in two cache lines.

@@ -100,10 +100,8 @@ std::optional<Piece> TakePiece(const ComponentGroup& group) {
     RunCopier copier(*member.chunk, piece);
     for (const Run run : component->Runs()) {
       copier.Copy(run);
-      member.chunk->VoxelData.Clear(run);
+      member.chunk->Edit(run);
     }
-    // Whatever touched these voxels goes with them, so no other chunk's mesh changes.
-    member.chunk->IsDirty = member.chunk->isMeshStale = true;
     member.chunk->ChunkComponents.erase(component);
   }
   return piece;
