@@ -20,7 +20,7 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 /// The corners that reach furthest along the axes and the diagonals. They span a box exactly and anything
 /// else closely, and a hull of so few points is cheap in every step.
-std::vector<Vec3> ExtremePoints(const std::vector<Vec3>& positions) {
+std::vector<Vec3> ExtremePoints(std::span<const Vec3> positions) {
   std::vector<Vec3> extremes;
   for (int i = 0; i < 13; ++i) {
     // The slight slant makes a corner win over the other points of its face.
@@ -34,13 +34,20 @@ std::vector<Vec3> ExtremePoints(const std::vector<Vec3>& positions) {
   return extremes;
 }
 
-std::unique_ptr<btConvexShape> MakeHull(const MeshData& mesh, const Bounds& bounds) {
+/// Which way a flat mesh faces.
+Vec3 FirstNormal(const MeshData& mesh) {
+  if (!mesh.quads.empty()) return NormalOf(mesh.quads[0].GetFace());
+  return mesh.normals.empty() ? -Vec3(1) : mesh.normals[0];
+}
+
+std::unique_ptr<btConvexShape> MakeHull(const MeshData& mesh, const Surface& surface) {
+  const Bounds& bounds = surface.GetBounds();
   const bool flat = glm::any(glm::lessThan(bounds.Size(), Vec3(kMargin)));
-  const Vec3 behind = mesh.normals.empty() ? Vec3(kFlatThickness) : mesh.normals[0] * -kFlatThickness;
+  const Vec3 behind = FirstNormal(mesh) * -kFlatThickness;
   const Vec3 inset = glm::min(Vec3(kMargin), bounds.Size() * 0.5f);
 
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vec3& extreme : ExtremePoints(mesh.positions)) {
+  for (const Vec3& extreme : ExtremePoints(surface.Corners())) {
     const Vec3 point = glm::min(glm::max(extreme, bounds.min + inset), bounds.max - inset);
     hull->addPoint(ToBullet(point), false);
     if (flat) hull->addPoint(ToBullet(point + behind), false);
@@ -52,19 +59,28 @@ std::unique_ptr<btConvexShape> MakeHull(const MeshData& mesh, const Bounds& boun
 
 }  // namespace
 
-Surface::Surface(const MeshData& mesh) : bounds{mesh.positions[0], mesh.positions[0]} {
+Surface::Surface(const MeshData& mesh) {
   // Not the "custom" type: Bullet takes a shape of that type for a distance field.
   m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
-  triangles.reserve(mesh.indices.size() / 3);
-  boxes.reserve(mesh.indices.size() / 3);
+  const size_t count = mesh.indices.size() / 3 + mesh.quads.size() * 2;
+  triangles.reserve(count);
+  boxes.reserve(count);
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const Vec3 a = mesh.positions[mesh.indices[i]];
-    const Vec3 b = mesh.positions[mesh.indices[i + 1]];
-    const Vec3 c = mesh.positions[mesh.indices[i + 2]];
-    triangles.push_back({a, b, c});
-    boxes.push_back({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
-    bounds = {glm::min(bounds.min, boxes.back().min), glm::max(bounds.max, boxes.back().max)};
+    AddTriangle(mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
+                mesh.positions[mesh.indices[i + 2]]);
   }
+  for (const GridQuad quad : mesh.quads) {
+    const std::array<Vec3, 4> quadCorners = CornersOf(quad, mesh.cellSize);
+    AddTriangle(quadCorners[0], quadCorners[1], quadCorners[2]);
+    AddTriangle(quadCorners[0], quadCorners[2], quadCorners[3]);
+  }
+}
+
+void Surface::AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
+  triangles.push_back({a, b, c});
+  const Bounds box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+  bounds = boxes.empty() ? box : Bounds{glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
+  boxes.push_back(box);
 }
 
 std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) const {
@@ -118,9 +134,9 @@ void Surface::getAabb(const btTransform& pose, btVector3& min, btVector3& max) c
 }
 
 CollisionData BakeMesh(const MeshData& mesh, bool convex) {
-  if (mesh.indices.empty()) return nullptr;
+  if (mesh.indices.empty() && mesh.quads.empty()) return nullptr;
   auto shape = std::make_shared<CollisionShape>(mesh);
-  if (convex) shape->convex = MakeHull(mesh, shape->surface.GetBounds());
+  if (convex) shape->convex = MakeHull(mesh, shape->surface);
   return shape;
 }
 

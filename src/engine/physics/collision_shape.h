@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/mesh.h"
@@ -19,9 +20,12 @@ class Surface final : public btConcaveShape {
     Vec3 normal;
   };
 
+  /// Takes the triangles of `mesh`, and two of each of its quads.
   explicit Surface(const MeshData& mesh);
 
   const Bounds& GetBounds() const { return bounds; }
+  /// The corners of its triangles, three a triangle.
+  std::span<const Vec3> Corners() const { return {triangles.data()->data(), triangles.size() * 3}; }
 
   /// The nearest front face within `distance`.
   std::optional<Hit> Raycast(const Ray& ray, float distance) const;
@@ -38,6 +42,8 @@ class Surface final : public btConcaveShape {
   const char* getName() const override { return "Surface"; }
 
  private:
+  void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
+
   std::vector<Bounds> boxes;
   std::vector<std::array<Vec3, 3>> triangles;
   Bounds bounds;

@@ -9,103 +9,117 @@ namespace {
 
 constexpr int kSize = ChunkConfig::ChunkSize;
 constexpr int kLast = ChunkConfig::ChunkSizeMinus;
-constexpr ChunkRows kNothing{};
 
 using Sheet = FacePlanes::Plane;
 using Sheets = std::array<Sheet, kSize>;
 
-/// Sets each of `result`'s rows to the voxels that lie before the voxels of that row of `own`.
-void FindCover(const ChunkRows& own, const ChunkRows& next, Face face, ChunkRows& result) {
-  const auto copy = [&](int to, const ChunkRows& source, int from, int count) {
-    std::memcpy(&result[to], &source[from], count * sizeof(RowBits));
-  };
-  switch (face) {
-    case Face::Down:
-      copy(0, next, RowOf(kLast, 0), kSize);
-      copy(kSize, own, 0, kLast * kSize);
-      break;
-    case Face::Up:
-      copy(0, own, kSize, kLast * kSize);
-      copy(RowOf(kLast, 0), next, 0, kSize);
-      break;
-    case Face::Back:
-      copy(1, own, 0, kSize * kSize - 1);
-      for (int y = 0; y < kSize; ++y) result[RowOf(y, 0)] = next[RowOf(y, kLast)];
-      break;
-    case Face::Forward:
-      copy(0, own, 1, kSize * kSize - 1);
-      for (int y = 0; y < kSize; ++y) result[RowOf(y, kLast)] = next[RowOf(y, 0)];
-      break;
-    case Face::Left:
-      for (size_t row = 0; row < own.size(); ++row) result[row] = own[row] << 1 | next[row] >> kLast;
-      break;
-    case Face::Right:
-      for (size_t row = 0; row < own.size(); ++row) result[row] = own[row] >> 1 | next[row] << kLast;
-      break;
-  }
+/// Swaps the bits of `low` that `block` places up would move them to with those of `high` in `lowBits`.
+inline void SwapBits(uint16_t& low, uint16_t& high, int block, uint16_t lowBits) {
+  const uint16_t difference = (low >> block ^ high) & lowBits;
+  low ^= difference << block;
+  high ^= difference;
+}
+
+inline void SwapBits(Sheet& low, Sheet& high, int block, uint16_t lowBits) {
+  for (int word = 0; word < kSize; ++word) SwapBits(low[word], high[word], block, lowBits);
 }
 
 /// One stage of a bit-matrix transposition: swaps the off-diagonal blocks that are `kBlock` wide.
-template <int kBlock, uint16_t kLowBits>
-void SwapBlocks(Sheets& sheets) {
+template <int kBlock, uint16_t kLowBits, class Row>
+void SwapBlocks(std::array<Row, kSize>& rows) {
   for (int base = 0; base < kSize; base += 2 * kBlock) {
-    for (int low = base; low < base + kBlock; ++low) {
-      for (int word = 0; word < kSize; ++word) {
-        const uint16_t difference = (sheets[low][word] >> kBlock ^ sheets[low + kBlock][word]) & kLowBits;
-        sheets[low][word] ^= difference << kBlock;
-        sheets[low + kBlock][word] ^= difference;
+    for (int low = base; low < base + kBlock; ++low) SwapBits(rows[low], rows[low + kBlock], kBlock, kLowBits);
+  }
+}
+
+/// Bit c of rows[a] becomes bit a of rows[c]. Given sheets, that is done to word b of every one.
+template <class Row>
+void Transpose(std::array<Row, kSize>& rows) {
+  SwapBlocks<8, 0x00FF>(rows);
+  SwapBlocks<4, 0x0F0F>(rows);
+  SwapBlocks<2, 0x3333>(rows);
+  SwapBlocks<1, 0x5555>(rows);
+}
+
+/// The chunk turned so that its bits run along y (`alongY`, by [x][z]) and along z (`alongZ`, by [x][y]).
+struct Columns {
+  explicit Columns(const ChunkRows& rows) {
+    std::memcpy(alongY.data(), rows.data(), sizeof(alongY));
+    for (int y = 0; y < kSize; ++y) {
+#pragma GCC unroll 16
+      for (int z = 0; z < kSize; ++z) alongZ[z][y] = rows[RowOf(y, z)];
+    }
+    Transpose(alongY);
+    Transpose(alongZ);
+  }
+
+  Sheets alongY;
+  Sheets alongZ;
+};
+
+/// The voxels of a neighbour's layer that touches the chunk, on the axes of the planes that meet it:
+/// word u, bit v. Blank where there is no neighbour.
+Sheet TouchingLayer(const Chunk& chunk, Face face) {
+  const Chunk* neighbour = chunk.Neighbour(face);
+  if (neighbour == nullptr) return {};
+  const ChunkRows& rows = neighbour->VoxelData.Rows();
+  Sheet layer{};
+  switch (face) {
+    case Face::Down:
+    case Face::Up:
+      std::memcpy(layer.data(), &rows[RowOf(face == Face::Down ? kLast : 0, 0)], sizeof(layer));
+      Transpose(layer);
+      return layer;
+    case Face::Back:
+    case Face::Forward:
+      for (int y = 0; y < kSize; ++y) layer[y] = rows[RowOf(y, face == Face::Back ? kLast : 0)];
+      Transpose(layer);
+      return layer;
+    case Face::Left:
+    case Face::Right: {
+      const int x = face == Face::Left ? kLast : 0;
+      for (int y = 0; y < kSize; ++y) {
+        for (int z = 0; z < kSize; ++z) layer[z] |= uint16_t((rows[RowOf(y, z)] >> x & 1) << y);
       }
+      return layer;
     }
   }
+  return layer;
 }
 
-/// Bit c of sheets[a][b] becomes bit a of sheets[c][b].
-void SwapBitsWithSheets(Sheets& sheets) {
-  SwapBlocks<8, 0x00FF>(sheets);
-  SwapBlocks<4, 0x0F0F>(sheets);
-  SwapBlocks<2, 0x3333>(sheets);
-  SwapBlocks<1, 0x5555>(sheets);
-}
-
-/// The bitwise or of all sheets.
-Sheet Overlay(const Sheets& sheets) {
-  Sheet any{};
-  for (const Sheet& sheet : sheets) {
-    for (int word = 0; word < kSize; ++word) any[word] |= sheet[word];
-  }
-  return any;
+/// The layer of `sheets` at `depth`, as a plane: a whole sheet, or word `depth` of every sheet.
+Sheet LayerOf(const Sheets& sheets, int depth, bool wholeSheet) {
+  if (wholeSheet) return sheets[depth];
+  Sheet layer;
+#pragma GCC unroll 16
+  for (int u = 0; u < kSize; ++u) layer[u] = sheets[u][depth];
+  return layer;
 }
 
 }  // namespace
 
-FacePlanes::FacePlanes(const Chunk& chunk, Face face) : depthIsX(face == Face::Left || face == Face::Right) {
-  const ChunkRows& own = chunk.VoxelData.Rows();
-  const Chunk* neighbour = chunk.Neighbour(face);
-  ChunkRows visible;
-  FindCover(own, neighbour != nullptr ? neighbour->VoxelData.Rows() : kNothing, face, visible);
-  for (size_t row = 0; row < own.size(); ++row) visible[row] = own[row] & ~visible[row];
+FacePlanes::FacePlanes(const Chunk& chunk) {
+  const Columns columns(chunk.VoxelData.Rows());
+  for (const Face face : kFaces) {
+    const bool level = face == Face::Down || face == Face::Up;
+    const bool sideways = face == Face::Left || face == Face::Right;
+    const Sheets& sheets = level ? columns.alongZ : columns.alongY;
+    const int step = IsPositive(face) ? 1 : -1;
+    const int outer = IsPositive(face) ? kLast : 0;
 
-  // The sheets' index becomes the planes' bit: z for the level faces, y for the upright ones.
-  if (face == Face::Down || face == Face::Up) {
-    for (int y = 0; y < kSize; ++y) {
-#pragma GCC unroll 16
-      for (int z = 0; z < kSize; ++z) sheets[z][y] = visible[RowOf(y, z)];
+    const Sheet touching = TouchingLayer(chunk, face);
+    for (int depth = 0; depth < kSize; ++depth) {
+      const Sheet own = LayerOf(sheets, depth, sideways);
+      const Sheet before = depth == outer ? touching : LayerOf(sheets, depth + step, sideways);
+      uint16_t any = 0;
+      Plane& plane = planes[face][depth];
+      for (int u = 0; u < kSize; ++u) {
+        plane[u] = own[u] & ~before[u];
+        any |= plane[u];
+      }
+      depths[face] |= unsigned(any != 0) << depth;
     }
-  } else {
-    std::memcpy(sheets.data(), visible.data(), sizeof(sheets));
   }
-
-  const Sheet any = Overlay(sheets);
-  for (int word = 0; word < kSize; ++word) depths |= depthIsX ? any[word] : unsigned(any[word] != 0) << word;
-  if (depths != 0) SwapBitsWithSheets(sheets);
-}
-
-FacePlanes::Plane FacePlanes::At(int depth) const {
-  if (depthIsX) return sheets[depth];
-  Plane plane;
-#pragma GCC unroll 16
-  for (int x = 0; x < kSize; ++x) plane[x] = sheets[x][depth];
-  return plane;
 }
 
 }  // namespace VOX
