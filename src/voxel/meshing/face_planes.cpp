@@ -41,20 +41,47 @@ void Transpose(std::array<Row, kSize>& rows) {
   SwapBlocks<1, 0x5555>(rows);
 }
 
-/// The chunk turned so that its bits run along y (`alongY`, by [x][z]) and along z (`alongZ`, by [x][y]).
+/// sheets[b][a] = sheets[a][b]: the bits stay where they are in their words.
+Sheets SwappedWords(const Sheets& sheets) {
+  Sheets swapped;
+  for (int a = 0; a < kSize; ++a) {
+#pragma GCC unroll 16
+    for (int b = 0; b < kSize; ++b) swapped[b][a] = sheets[a][b];
+  }
+  return swapped;
+}
+
+/// The chunk turned so that each face's planes lie one after another, by depth: word u, bit v.
 struct Columns {
   explicit Columns(const ChunkRows& rows) {
-    std::memcpy(alongY.data(), rows.data(), sizeof(alongY));
-    for (int y = 0; y < kSize; ++y) {
-#pragma GCC unroll 16
-      for (int z = 0; z < kSize; ++z) alongZ[z][y] = rows[RowOf(y, z)];
-    }
-    Transpose(alongY);
-    Transpose(alongZ);
+    std::memcpy(byX.data(), rows.data(), sizeof(byX));
+    Transpose(byX);
+    byZ = SwappedWords(byX);
+
+    std::memcpy(byY.data(), rows.data(), sizeof(byY));
+    byY = SwappedWords(byY);
+    Transpose(byY);
+    byY = SwappedWords(byY);
   }
 
-  Sheets alongY;
-  Sheets alongZ;
+  const Sheets& For(Face face) const {
+    switch (face) {
+      case Face::Down:
+      case Face::Up:
+        return byY;
+      case Face::Back:
+      case Face::Forward:
+        return byZ;
+      case Face::Left:
+      case Face::Right:
+        break;
+    }
+    return byX;
+  }
+
+  Sheets byY;  ///< [y][x], bits along z.
+  Sheets byZ;  ///< [z][x], bits along y.
+  Sheets byX;  ///< [x][z], bits along y.
 };
 
 /// The voxels of a neighbour's layer that touches the chunk, on the axes of the planes that meet it:
@@ -87,13 +114,16 @@ Sheet TouchingLayer(const Chunk& chunk, Face face) {
   return layer;
 }
 
-/// The layer of `sheets` at `depth`, as a plane: a whole sheet, or word `depth` of every sheet.
-Sheet LayerOf(const Sheets& sheets, int depth, bool wholeSheet) {
-  if (wholeSheet) return sheets[depth];
-  Sheet layer;
-#pragma GCC unroll 16
-  for (int u = 0; u < kSize; ++u) layer[u] = sheets[u][depth];
-  return layer;
+Sheet Visible(const Sheet& own, const Sheet& before) {
+  Sheet visible;
+  for (int u = 0; u < kSize; ++u) visible[u] = own[u] & ~before[u];
+  return visible;
+}
+
+bool IsBlank(const Sheet& sheet) {
+  uint16_t any = 0;
+  for (const uint16_t word : sheet) any |= word;
+  return any == 0;
 }
 
 }  // namespace
@@ -101,24 +131,18 @@ Sheet LayerOf(const Sheets& sheets, int depth, bool wholeSheet) {
 FacePlanes::FacePlanes(const Chunk& chunk) {
   const Columns columns(chunk.VoxelData.Rows());
   for (const Face face : kFaces) {
-    const bool level = face == Face::Down || face == Face::Up;
-    const bool sideways = face == Face::Left || face == Face::Right;
-    const Sheets& sheets = level ? columns.alongZ : columns.alongY;
-    const int step = IsPositive(face) ? 1 : -1;
-    const int outer = IsPositive(face) ? kLast : 0;
-
+    const Sheets& sheets = columns.For(face);
+    auto& out = planes[face];
+    // Each layer hides the sides of the next one in, and the neighbour's layer those of the outermost one.
     const Sheet touching = TouchingLayer(chunk, face);
-    for (int depth = 0; depth < kSize; ++depth) {
-      const Sheet own = LayerOf(sheets, depth, sideways);
-      const Sheet before = depth == outer ? touching : LayerOf(sheets, depth + step, sideways);
-      uint16_t any = 0;
-      Plane& plane = planes[face][depth];
-      for (int u = 0; u < kSize; ++u) {
-        plane[u] = own[u] & ~before[u];
-        any |= plane[u];
-      }
-      depths[face] |= unsigned(any != 0) << depth;
+    if (IsPositive(face)) {
+      for (int depth = 0; depth < kLast; ++depth) out[depth] = Visible(sheets[depth], sheets[depth + 1]);
+      out[kLast] = Visible(sheets[kLast], touching);
+    } else {
+      out[0] = Visible(sheets[0], touching);
+      for (int depth = 1; depth < kSize; ++depth) out[depth] = Visible(sheets[depth], sheets[depth - 1]);
     }
+    for (int depth = 0; depth < kSize; ++depth) depths[face] |= unsigned(!IsBlank(out[depth])) << depth;
   }
 }
 
