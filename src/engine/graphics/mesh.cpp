@@ -1,27 +1,22 @@
 #include "engine/graphics/mesh.h"
 
+#include <cfloat>
+
 namespace Engine {
-namespace {
-
-void Enclose(Bounds& bounds, bool& empty, Vec3 point) {
-  bounds = empty ? Bounds{point, point} : Bounds{glm::min(bounds.min, point), glm::max(bounds.max, point)};
-  empty = false;
-}
-
-}  // namespace
 
 void Mesh::Apply(MeshData newData) {
   data = std::move(newData);
   ++version;
 
-  bounds = Bounds();
-  bool empty = true;
-  for (const Vec3& position : data.positions) Enclose(bounds, empty, position);
-  // Two opposite corners are enough to enclose a quad.
+  if (data.positions.empty() && data.quads.empty()) {
+    bounds = Bounds();
+    return;
+  }
+  bounds = {Vec3(FLT_MAX), Vec3(-FLT_MAX)};
+  for (const Vec3& position : data.positions) bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
   for (const GridQuad quad : data.quads) {
-    const std::array<Vec3, 4> corners = CornersOf(quad, data.cellSize);
-    Enclose(bounds, empty, corners[0]);
-    Enclose(bounds, empty, corners[2]);
+    const Bounds box = BoundsOf(quad, data.cellSize);
+    bounds = {glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collision_shape.h"
 
 #include <algorithm>
+#include <cfloat>
 
 #include "engine/graphics/primitives.h"
 #include "engine/physics/collider.h"
@@ -59,28 +60,31 @@ std::unique_ptr<btConvexShape> MakeHull(const MeshData& mesh, const Surface& sur
 
 }  // namespace
 
-Surface::Surface(const MeshData& mesh) {
+Surface::Surface(const MeshData& mesh) : bounds{Vec3(FLT_MAX), Vec3(-FLT_MAX)} {
   // Not the "custom" type: Bullet takes a shape of that type for a distance field.
   m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
   const size_t count = mesh.indices.size() / 3 + mesh.quads.size() * 2;
   triangles.reserve(count);
   boxes.reserve(count);
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    AddTriangle(mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
-                mesh.positions[mesh.indices[i + 2]]);
+    const Vec3 a = mesh.positions[mesh.indices[i]];
+    const Vec3 b = mesh.positions[mesh.indices[i + 1]];
+    const Vec3 c = mesh.positions[mesh.indices[i + 2]];
+    Add({a, b, c}, {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
   }
   for (const GridQuad quad : mesh.quads) {
-    const std::array<Vec3, 4> quadCorners = CornersOf(quad, mesh.cellSize);
-    AddTriangle(quadCorners[0], quadCorners[1], quadCorners[2]);
-    AddTriangle(quadCorners[0], quadCorners[2], quadCorners[3]);
+    // Each triangle has two opposite corners of the quad, and so the quad's box.
+    const auto [a, b, c, d] = CornersOf(quad, mesh.cellSize);
+    const Bounds box = BoundsOf(quad, mesh.cellSize);
+    Add({a, b, c}, box);
+    Add({a, c, d}, box);
   }
 }
 
-void Surface::AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
-  triangles.push_back({a, b, c});
-  const Bounds box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
-  bounds = boxes.empty() ? box : Bounds{glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
+void Surface::Add(const std::array<Vec3, 3>& triangle, const Bounds& box) {
+  triangles.push_back(triangle);
   boxes.push_back(box);
+  bounds = {glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
 }
 
 std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) const {

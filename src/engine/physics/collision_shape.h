@@ -42,7 +42,7 @@ class Surface final : public btConcaveShape {
   const char* getName() const override { return "Surface"; }
 
  private:
-  void AddTriangle(Vec3 a, Vec3 b, Vec3 c);
+  void Add(const std::array<Vec3, 3>& triangle, const Bounds& box);
 
   std::vector<Bounds> boxes;
   std::vector<std::array<Vec3, 3>> triangles;
