@@ -57,11 +57,8 @@ struct Columns {
     std::memcpy(byX.data(), rows.data(), sizeof(byX));
     Transpose(byX);
     byZ = SwappedWords(byX);
-
-    std::memcpy(byY.data(), rows.data(), sizeof(byY));
-    byY = SwappedWords(byY);
+    byY = byZ;
     Transpose(byY);
-    byY = SwappedWords(byY);
   }
 
   const Sheets& For(Face face) const {
@@ -121,9 +118,9 @@ Sheet Visible(const Sheet& own, const Sheet& before) {
 }
 
 bool IsBlank(const Sheet& sheet) {
-  uint16_t any = 0;
-  for (const uint16_t word : sheet) any |= word;
-  return any == 0;
+  std::array<uint64_t, sizeof(Sheet) / sizeof(uint64_t)> wide;
+  std::memcpy(wide.data(), sheet.data(), sizeof(wide));
+  return (wide[0] | wide[1] | wide[2] | wide[3]) == 0;
 }
 
 }  // namespace
