@@ -9,7 +9,8 @@
 namespace Engine {
 
 /// One rectangle of a mesh made of cubes on a grid, in 12 bytes: the graphics device expands it into its two
-/// triangles, and nothing else is stored for it. It lies on a face of the cell `Cell()`, and spans whole cells.
+/// triangles, and nothing else is stored for it. It lies on a face of the cell `Cell()`, and spans whole
+/// cells.
 struct GridQuad {
   /// Which way it looks, in this order: -y, +y, -z, +z, -x, +x.
   enum class Face : uint8_t { Down, Up, Back, Forward, Left, Right };
@@ -76,9 +77,9 @@ constexpr Shape MakeShape(int face, bool firstUFar, bool firstVFar) {
 }
 
 // The shader quad.glsl keeps the same table.
-inline constexpr std::array<Shape, 6> kShapes{MakeShape(0, false, true), MakeShape(1, false, false),
-                                       MakeShape(2, false, false), MakeShape(3, true, false),
-                                       MakeShape(4, true, false), MakeShape(5, false, false)};
+inline constexpr std::array<Shape, 6> kShapes{MakeShape(0, false, true),  MakeShape(1, false, false),
+                                              MakeShape(2, false, false), MakeShape(3, true, false),
+                                              MakeShape(4, true, false),  MakeShape(5, false, false)};
 
 }  // namespace Detail
 

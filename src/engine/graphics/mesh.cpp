@@ -13,7 +13,8 @@ void Mesh::Apply(MeshData newData) {
     return;
   }
   bounds = {Vec3(FLT_MAX), Vec3(-FLT_MAX)};
-  for (const Vec3& position : data.positions) bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+  for (const Vec3& position : data.positions)
+    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
   for (const GridQuad quad : data.quads) {
     const Bounds box = BoundsOf(quad, data.cellSize);
     bounds = {glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};

@@ -74,8 +74,8 @@ void ModelPass::FindVisible(std::span<const DrawList::Model> models, const View&
 
 const ModelPass::Variant& ModelPass::Use(const Material& material, bool withShadows, bool quads) {
   const bool hasCells = material.cellSize > 0;
-  const Variant& variant = variants[(withShadows && material.lit ? kShadows : 0) + (hasCells ? kCells : 0) +
-                                    (quads ? kQuads : 0)];
+  const Variant& variant =
+      variants[(withShadows && material.lit ? kShadows : 0) + (hasCells ? kCells : 0) + (quads ? kQuads : 0)];
   variant.program.Use();
 
   const Vec4 uvTransform = UvTransformOf(material);

@@ -28,7 +28,8 @@ inline void SwapBits(Sheet& low, Sheet& high, int block, uint16_t lowBits) {
 template <int kBlock, uint16_t kLowBits, class Row>
 void SwapBlocks(std::array<Row, kSize>& rows) {
   for (int base = 0; base < kSize; base += 2 * kBlock) {
-    for (int low = base; low < base + kBlock; ++low) SwapBits(rows[low], rows[low + kBlock], kBlock, kLowBits);
+    for (int low = base; low < base + kBlock; ++low)
+      SwapBits(rows[low], rows[low + kBlock], kBlock, kLowBits);
   }
 }
 
@@ -64,14 +65,11 @@ struct Columns {
   const Sheets& For(Face face) const {
     switch (face) {
       case Face::Down:
-      case Face::Up:
-        return byY;
+      case Face::Up: return byY;
       case Face::Back:
-      case Face::Forward:
-        return byZ;
+      case Face::Forward: return byZ;
       case Face::Left:
-      case Face::Right:
-        break;
+      case Face::Right: break;
     }
     return byX;
   }
