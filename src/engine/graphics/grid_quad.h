@@ -52,26 +52,24 @@ inline constexpr std::array<GridQuad::Axes, 6> kGridQuadAxes{
 
 namespace Detail {
 
-/// A face's corners, as steps from its cell: the first one, then the next along the length, then across,
-/// then back along. `uFar` and `vFar` say for each corner whether it is at the far end of the width and of
-/// the length.
+/// For each face, which of the four corners lie at the far end of the width or of the length, and where the
+/// face lies along its normal. The corners run from the first along the length, then across, then back along.
 struct Shape {
-  Vec3 lift;    ///< From the cell's low corner onto the face.
-  Vec3 across;  ///< One cell along the width.
-  Vec3 along;   ///< One cell along the length.
-  std::array<float, 4> uFar;
-  std::array<float, 4> vFar;
+  std::array<glm::bvec3, 4> far;  ///< By axis: whether the corner takes the high end of the quad's box.
+  Int3 lift;                      ///< From the cell's low corner onto the face.
+  Int3 across;                    ///< One cell along the width.
+  Int3 along;                     ///< One cell along the length.
 };
 
 constexpr Shape MakeShape(int face, bool firstUFar, bool firstVFar) {
   const GridQuad::Axes axes = kGridQuadAxes[size_t(face)];
   Shape shape{};
-  shape.lift[axes.depth] = float(face % 2);
+  shape.lift[axes.depth] = face % 2;
   shape.across[axes.u] = 1;
   shape.along[axes.v] = 1;
   for (int corner = 0; corner < 4; ++corner) {
-    shape.uFar[size_t(corner)] = firstUFar != (corner >= 2) ? 1 : 0;
-    shape.vFar[size_t(corner)] = firstVFar != (corner == 1 || corner == 2) ? 1 : 0;
+    shape.far[size_t(corner)][axes.u] = firstUFar != (corner >= 2);
+    shape.far[size_t(corner)][axes.v] = firstVFar != (corner == 1 || corner == 2);
   }
   return shape;
 }
@@ -83,27 +81,21 @@ inline constexpr std::array<Shape, 6> kShapes{MakeShape(0, false, true),  MakeSh
 
 }  // namespace Detail
 
-/// Its four corners, clockwise as seen from outside, in units of `cellSize`. The vertex shader that draws
-/// quads does the same sums in whole numbers, so that a quad drawn there has these very corners.
-inline std::array<Vec3, 4> CornersOf(GridQuad quad, float cellSize) {
-  const Detail::Shape& shape = Detail::kShapes[size_t(quad.GetFace())];
-  // Whole numbers all the way to the last step, so that every sum is exact and the same as the shader's.
-  const Vec3 origin = Vec3(quad.Cell()) + shape.lift;
-  const Vec3 across = shape.across * float(quad.Width());
-  const Vec3 along = shape.along * float(quad.Length());
-  std::array<Vec3, 4> corners;
-#pragma GCC unroll 4
-  for (size_t corner = 0; corner < 4; ++corner)
-    corners[corner] = (origin + across * shape.uFar[corner] + along * shape.vFar[corner]) * cellSize;
-  return corners;
-}
-
-/// The box of those corners, found quicker.
+/// The box of its corners, in units of `cellSize`. The ends are found in whole cells and scaled last, as the
+/// vertex shader that draws quads does, so that a quad drawn there has just these corners.
 inline Bounds BoundsOf(GridQuad quad, float cellSize) {
   const Detail::Shape& shape = Detail::kShapes[size_t(quad.GetFace())];
-  const Vec3 origin = Vec3(quad.Cell()) + shape.lift;
-  const Vec3 far = origin + shape.across * float(quad.Width()) + shape.along * float(quad.Length());
-  return {origin * cellSize, far * cellSize};
+  const Int3 low = quad.Cell() + shape.lift;
+  const Int3 high = low + shape.across * quad.Width() + shape.along * quad.Length();
+  return {Vec3(low) * cellSize, Vec3(high) * cellSize};
+}
+
+/// Its four corners, clockwise as seen from outside, each made of ends of its box.
+inline std::array<Vec3, 4> CornersOf(GridQuad quad, float cellSize) {
+  const Bounds box = BoundsOf(quad, cellSize);
+  const Detail::Shape& shape = Detail::kShapes[size_t(quad.GetFace())];
+  return {glm::mix(box.min, box.max, shape.far[0]), glm::mix(box.min, box.max, shape.far[1]),
+          glm::mix(box.min, box.max, shape.far[2]), glm::mix(box.min, box.max, shape.far[3])};
 }
 
 Vec3 NormalOf(GridQuad::Face face);
