@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/model.h"
@@ -30,14 +33,21 @@ void MeshAll(benchmark::State& state, int hits, MeshData (*mesh)(const Chunk&, c
   ChunkMap chunks = Unpack(*model);
   Shoot(chunks, *model, hits);
 
-  size_t triangles = 0;
+  size_t quads = 0;
+  size_t bytes = 0;
   for ([[maybe_unused]] auto _ : state) {
-    triangles = 0;
-    for (const auto& chunk : chunks.All())
-      triangles += mesh(*chunk, {palette.Pixels(), palette.Size()}).indices.size() / 3;
+    quads = bytes = 0;
+    for (const auto& chunk : chunks.All()) {
+      const MeshData data = mesh(*chunk, {palette.Pixels(), palette.Size()});
+      quads += data.quads.size();
+      bytes += std::span(data.quads).size_bytes() + std::span(data.positions).size_bytes() +
+               std::span(data.texcoords).size_bytes() + std::span(data.normals).size_bytes() +
+               std::span(data.indices).size_bytes();
+    }
   }
   state.counters["chunks"] = double(chunks.Count());
-  state.counters["triangles"] = double(triangles);
+  state.counters["quads"] = double(quads);
+  state.counters["B_a_quad"] = double(bytes) / double(std::max<size_t>(quads, 1));
 }
 
 void MeshGreedy(benchmark::State& state, int hits) {

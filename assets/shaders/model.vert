@@ -1,6 +1,8 @@
+#ifndef QUADS
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 texcoord;
+#endif
 
 uniform mat4 localToWorld;
 uniform vec4 tint;         // a is 1 for a lit surface and 0 for an unlit one.
@@ -20,6 +22,11 @@ out vec2 cell;
 #endif
 
 void main() {
+#ifdef QUADS
+  vec3 position = QuadCorner();
+  vec3 normal = QuadNormal();
+  vec2 texcoord = quadUv;
+#endif
   vec4 world = localToWorld * vec4(position, 1.0);
   vec3 worldNormal = normalize(mat3(localToWorld) * normal);
   gl_Position = worldToClip * world;

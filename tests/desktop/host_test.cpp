@@ -166,5 +166,34 @@ TEST_F(Drawing, BlendsSpritesBehindSolidsAndOverlaysOverEverything) {
   EXPECT_THAT(SeenAt({0, 3, 0}), IsAbout(0x600000));
 }
 
+TEST_F(Drawing, DrawsQuadsOnTheVeryPixelsOfTheirTriangles) {
+  // A step of every kind of face, with widths and lengths apart, so that a corner out of place shows. Each
+  // turn shows other faces to the eye and to the sun.
+  MeshData quads{.cellSize = 0.25f};
+  for (int face = 0; face < 6; ++face) {
+    const Int3 cell(face % 2 == 0 ? 1 : 9, face % 3 * 2, 15 - face);
+    quads.quads.push_back(GridQuad::Pack(GridQuad::Face(face), cell, 7 - face, 16 - face, {0.5f, 0.5f}));
+  }
+  slab->Apply({});
+  const auto mesh = std::make_shared<Mesh>();
+  SceneObject& model = SceneObject::Create("Quads");
+  model.SetPosition({0, 2, 0});
+  model.Add<MeshRenderer>(mesh, std::make_shared<Material>(Material{.tint = Color::Hex(0xff8000)}));
+  const auto picture = [&](const MeshData& data) {
+    mesh->Apply(data);
+    phone.Step(0.1f);
+    const auto captured = window.Capture(phone);
+    return std::vector<Color32>(captured->Pixels().begin(), captured->Pixels().end());
+  };
+
+  for (const Vec3 turn : {Vec3(0), Vec3(180, 0, 0), Vec3(0, 90, 0), Vec3(0, -90, 0), Vec3(0, 180, 0)}) {
+    model.SetRotation(FromEuler(turn));
+    const std::vector<Color32> background = picture({});
+    const std::vector<Color32> drawn = picture(quads);
+    EXPECT_NE(drawn, background) << turn.x << ", " << turn.y;
+    EXPECT_EQ(drawn, picture(TrianglesOf(quads))) << turn.x << ", " << turn.y;
+  }
+}
+
 }  // namespace
 }  // namespace Desktop

@@ -21,6 +21,50 @@ float HeightBelow(Vec3 from, LayerMask mask = kAllLayers) {
   return hit ? hit->point.y : -1;
 }
 
+TEST_F(Bodies, AMeshOfQuadsIsMetByRaysWhereItsTrianglesAre) {
+  // A hollow box of two cells a side, each of whose faces is split in two along one of its axes.
+  MeshData quads{.cellSize = 0.5f};
+  for (int face = 0; face < 6; ++face) {
+    const GridQuad::Axes axes = kGridQuadAxes[face];
+    const bool splitAcross = face < 4;
+    for (int half = 0; half < 2; ++half) {
+      Int3 cell(4);
+      cell[axes.depth] += face % 2;
+      cell[splitAcross ? axes.u : axes.v] += half;
+      quads.quads.push_back(
+          GridQuad::Pack(GridQuad::Face(face), cell, splitAcross ? 1 : 2, splitAcross ? 2 : 1, {}));
+    }
+  }
+
+  Collider& box = SceneObject::Create("Box").Add<Collider>(BakeMesh(quads, false));
+  const auto castAll = [&] {
+    std::vector<std::optional<RaycastHit>> hits;
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const float sign : {-1.0f, 1.0f}) {
+        Vec3 direction(0);
+        direction[axis] = sign;
+        for (int i = 0; i < 49; ++i) {
+          Vec3 origin(2.5f - sign * 2);
+          origin[(axis + 1) % 3] = 2.02f + 0.16f * float(i % 7);
+          origin[(axis + 2) % 3] = 2.02f + 0.16f * float(i / 7);
+          hits.push_back(Physics::Raycast({origin, direction}, 4));
+          if (!hits.back()) ADD_FAILURE() << "A ray along " << axis << " missed at " << i;
+        }
+      }
+    }
+    return hits;
+  };
+  const auto fromQuads = castAll();
+  box.SetShape(BakeMesh(TrianglesOf(quads), false));
+  const auto fromTriangles = castAll();
+  for (size_t i = 0; i < fromQuads.size(); ++i) {
+    if (!fromQuads[i] || !fromTriangles[i]) continue;
+    EXPECT_FLOAT_EQ(fromQuads[i]->distance, 1.5f);
+    EXPECT_EQ(fromQuads[i]->point, fromTriangles[i]->point);
+    EXPECT_EQ(fromQuads[i]->normal, fromTriangles[i]->normal);
+  }
+}
+
 TEST_F(Bodies, QueriesSeeEveryChangeOfTheSameFrame) {
   AddGround();
   Collider& wall = AddWall({{-1, 0, -1}, {1, 2, 1}});

@@ -62,7 +62,7 @@ TEST(Mesher, MergesSidesUpToTheFirstOfAnotherColour) {
     for (const auto& [texels, topQuads] : cases) {
       ChunkMap chunks;
       for (int i = 0; i < int(texels.size()); ++i) Put(chunks, step * i, texels[i]);
-      EXPECT_EQ(std::ranges::count(MeshOf(chunks).normals, kUp), 4 * topQuads);
+      EXPECT_EQ(std::ranges::count(MeshOf(chunks).quads, GridQuad::Face::Up, &GridQuad::GetFace), topQuads);
     }
   }
 }
@@ -75,8 +75,8 @@ TEST(Mesher, TakesTheBestAndTheWorstChunk) {
     Put(solid, cell);
     if ((cell.x + cell.y + cell.z) % 2 == 0) Put(checkerboard, cell);
   }
-  EXPECT_EQ(MeshOf(solid).indices.size(), 6 * 6);
-  EXPECT_EQ(MeshOf(checkerboard).indices.size(), 12288 * 6);
+  EXPECT_EQ(MeshOf(solid).quads.size(), 6);
+  EXPECT_EQ(MeshOf(checkerboard).quads.size(), 12288);
   EXPECT_EQ(FindConnectedComponentsJob{*checkerboard.All()[0]}.Execute().size(), 2048);
 }
 

@@ -71,10 +71,8 @@ inline MeshData MeshPlain(const Chunk& chunk) {
   }
 
   VoxelChunkMeshBuilder builder(count, ChunkConfig::VoxelScale);
-  for (const auto [face, index] : std::span(sides.data(), count)) {
-    const Vec3 centre = Vec3(ChunkUtil::ToLocalPos(index)) + 0.5f + Vec3(kFaceDirections[face]) * 0.5f;
-    builder.AddFace(face, centre, {1, 1}, chunk.VoxelData.UvAt(index));
-  }
+  for (const auto [face, index] : std::span(sides.data(), count))
+    builder.AddFace(face, ChunkUtil::ToLocalPos(index), 1, 1, chunk.VoxelData.UvAt(index));
   return builder.ApplyMeshData();
 }
 

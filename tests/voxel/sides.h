@@ -8,8 +8,10 @@
 namespace Testing {
 
 /// The voxel sides that a mesh covers, each by its centre in half voxels, with the uv it is drawn with.
-/// Fails the test if one is covered twice or a triangle faces away from its normal.
-inline Cells SidesOf(const MeshData& mesh) {
+/// Fails the test if one is covered twice or a triangle faces away from its normal. Quads count as the
+/// triangles that they are drawn as.
+inline Cells SidesOf(const MeshData& given) {
+  const MeshData mesh = TrianglesOf(given);
   for (size_t i = 0; i < mesh.indices.size(); i += 3) {
     const auto corner = [&](int n) { return mesh.positions[mesh.indices[i + n]]; };
     EXPECT_GT(

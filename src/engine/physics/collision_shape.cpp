@@ -1,6 +1,7 @@
 #include "engine/physics/collision_shape.h"
 
 #include <algorithm>
+#include <cfloat>
 
 #include "engine/graphics/primitives.h"
 #include "engine/physics/collider.h"
@@ -18,8 +19,6 @@ bool Overlap(const Bounds& a, const Bounds& b) {
           int(a.max.y >= b.min.y) & int(a.min.z <= b.max.z) & int(a.max.z >= b.min.z)) != 0;
 }
 
-/// The corners that reach furthest along the axes and the diagonals. They span a box exactly and anything
-/// else closely, and a hull of so few points is cheap in every step.
 /// For the triangles that a query looks at. Queries run on several threads at once, and allocate nothing
 /// once each thread's list has grown.
 std::vector<int>& Scratch() {
@@ -28,7 +27,9 @@ std::vector<int>& Scratch() {
   return triangles;
 }
 
-std::vector<Vec3> ExtremePoints(const std::vector<Vec3>& positions) {
+/// The corners that reach furthest along the axes and the diagonals. They span a box exactly and anything
+/// else closely, and a hull of so few points is cheap in every step.
+std::vector<Vec3> ExtremePoints(std::span<const Vec3> positions) {
   std::vector<Vec3> extremes;
   for (int i = 0; i < 13; ++i) {
     // The slight slant makes a corner win over the other points of its face.
@@ -53,12 +54,18 @@ bool FillsBox(const std::vector<Vec3>& extremes, const Bounds& bounds) {
   return true;
 }
 
+/// Which way a flat mesh faces.
+Vec3 FirstNormal(const MeshData& mesh) {
+  if (!mesh.quads.empty()) return NormalOf(mesh.quads[0].GetFace());
+  return mesh.normals.empty() ? -Vec3(1) : mesh.normals[0];
+}
+
 /// The hull, shrunk by the margin that Bullet adds back. Where that hull is a box, a box: Bullet has a test
 /// of its own for two boxes, several times cheaper than the general one for two hulls.
 void MakeSolid(CollisionShape& shape, const MeshData& mesh) {
   const Bounds& bounds = shape.surface.GetBounds();
   const bool flat = glm::any(glm::lessThan(bounds.Size(), Vec3(kMargin)));
-  const std::vector<Vec3> extremes = ExtremePoints(mesh.positions);
+  const std::vector<Vec3> extremes = ExtremePoints(shape.surface.Corners());
   if (!flat && FillsBox(extremes, bounds)) {
     auto box = std::make_unique<btBoxShape>(ToBullet(bounds.Size() * 0.5f));
     box->setMargin(kMargin);
@@ -67,7 +74,7 @@ void MakeSolid(CollisionShape& shape, const MeshData& mesh) {
     return;
   }
 
-  const Vec3 behind = mesh.normals.empty() ? Vec3(kFlatThickness) : mesh.normals[0] * -kFlatThickness;
+  const Vec3 behind = FirstNormal(mesh) * -kFlatThickness;
   const Vec3 inset = glm::min(Vec3(kMargin), bounds.Size() * 0.5f);
   auto hull = std::make_unique<btConvexHullShape>();
   for (const Vec3& extreme : extremes) {
@@ -82,19 +89,31 @@ void MakeSolid(CollisionShape& shape, const MeshData& mesh) {
 
 }  // namespace
 
-Surface::Surface(const MeshData& mesh) : bounds{mesh.positions[0], mesh.positions[0]} {
+Surface::Surface(const MeshData& mesh) : bounds{Vec3(FLT_MAX), Vec3(-FLT_MAX)} {
   // Not the "custom" type: Bullet takes a shape of that type for a distance field.
   m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
-  triangles.reserve(mesh.indices.size() / 3);
-  boxes.reserve(mesh.indices.size() / 3);
+  const size_t count = mesh.indices.size() / 3 + mesh.quads.size() * 2;
+  triangles.reserve(count);
+  boxes.reserve(count);
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const Vec3 a = mesh.positions[mesh.indices[i]];
     const Vec3 b = mesh.positions[mesh.indices[i + 1]];
     const Vec3 c = mesh.positions[mesh.indices[i + 2]];
-    triangles.push_back({a, b, c});
-    boxes.push_back({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
-    bounds = {glm::min(bounds.min, boxes.back().min), glm::max(bounds.max, boxes.back().max)};
+    Add({a, b, c}, {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
   }
+  for (const GridQuad quad : mesh.quads) {
+    // Each triangle has two opposite corners of the quad, and so the quad's box.
+    const auto [a, b, c, d] = CornersOf(quad, mesh.cellSize);
+    const Bounds box = BoundsOf(quad, mesh.cellSize);
+    Add({a, b, c}, box);
+    Add({a, c, d}, box);
+  }
+}
+
+void Surface::Add(const std::array<Vec3, 3>& triangle, const Bounds& box) {
+  triangles.push_back(triangle);
+  boxes.push_back(box);
+  bounds = {glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
 }
 
 const Surface::Slices& Surface::GetSlices() const {
@@ -210,7 +229,7 @@ void Surface::getAabb(const btTransform& pose, btVector3& min, btVector3& max) c
 }
 
 CollisionData BakeMesh(const MeshData& mesh, bool convex) {
-  if (mesh.indices.empty()) return nullptr;
+  if (mesh.indices.empty() && mesh.quads.empty()) return nullptr;
   auto shape = std::make_shared<CollisionShape>(mesh);
   if (convex) MakeSolid(*shape, mesh);
   return shape;

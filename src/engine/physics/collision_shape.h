@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/mesh.h"
@@ -20,9 +21,12 @@ class Surface final : public btConcaveShape {
     Vec3 normal;
   };
 
+  /// Takes the triangles of `mesh`, and two of each of its quads.
   explicit Surface(const MeshData& mesh);
 
   const Bounds& GetBounds() const { return bounds; }
+  /// The corners of its triangles, three a triangle.
+  std::span<const Vec3> Corners() const { return {triangles.data()->data(), triangles.size() * 3}; }
 
   /// The nearest front face within `distance`.
   std::optional<Hit> Raycast(const Ray& ray, float distance) const;
@@ -39,6 +43,8 @@ class Surface final : public btConcaveShape {
   const char* getName() const override { return "Surface"; }
 
  private:
+  void Add(const std::array<Vec3, 3>& triangle, const Bounds& box);
+
   static constexpr int kSlices = 16;  ///< Of the surface's depth along an axis.
   static constexpr int kSlanted = 6 * kSlices;
 

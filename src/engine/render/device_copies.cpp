@@ -1,5 +1,6 @@
 #include "engine/render/device_copies.h"
 
+#include <cassert>
 #include <vector>
 
 namespace Engine::Render {
@@ -33,19 +34,36 @@ std::vector<Color32> Premultiply(std::span<const Color32> straight) {
 }  // namespace
 
 void DeviceMesh::Upload(const Mesh& mesh) {
+  const MeshData& data = mesh.Data();
   glBindVertexArray(layout);
-  Gl::Fill(GL_ARRAY_BUFFER, vertices, Interleave(mesh.Data()), GL_STATIC_DRAW);
-  Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.Data().indices, GL_STATIC_DRAW);
+  quadCount = GLsizei(data.quads.size());
+  cellSize = data.cellSize;
+  if (HasQuads()) {
+    assert(data.indices.empty() && "A mesh is drawn either as quads or as triangles");
+    Gl::Fill(GL_ARRAY_BUFFER, vertices, data.quads, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribIPointer(0, 1, GL_UNSIGNED_INT, sizeof(GridQuad), Gl::Offset(offsetof(GridQuad, bits)));
+    glVertexAttribDivisor(0, 1);
+    Gl::Describe(vertices, sizeof(GridQuad), {{1, 2, offsetof(GridQuad, uv)}}, 1);
+    glDisableVertexAttribArray(2);
+    return;
+  }
+  Gl::Fill(GL_ARRAY_BUFFER, vertices, Interleave(data), GL_STATIC_DRAW);
+  Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices, data.indices, GL_STATIC_DRAW);
   Gl::Describe(vertices, sizeof(Vertex),
                {{0, 3, offsetof(Vertex, position)},
                 {1, 3, offsetof(Vertex, normal)},
                 {2, 2, offsetof(Vertex, texcoord)}});
-  indexCount = GLsizei(mesh.Data().indices.size());
+  indexCount = GLsizei(data.indices.size());
 }
 
 void DeviceMesh::Draw() const {
   glBindVertexArray(layout);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+  if (HasQuads()) {
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, quadCount);
+  } else {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+  }
 }
 
 void DeviceTexture::Upload(const Texture& texture) {

@@ -8,16 +8,24 @@
 
 namespace Engine::Render {
 
+/// A mesh's triangles, or its quads: a mesh of quads is drawn by the shaders' QUADS variant, which makes six
+/// corners of each from nothing but the quad.
 class DeviceMesh {
  public:
   void Upload(const Mesh& mesh);
   void Draw() const;
+
+  bool HasQuads() const { return quadCount > 0; }
+  /// Units a cell of the quads' grid.
+  float CellSize() const { return cellSize; }
 
  private:
   Gl::VertexArray layout;
   Gl::Buffer vertices;
   Gl::Buffer indices;
   GLsizei indexCount = 0;
+  GLsizei quadCount = 0;
+  float cellSize = 1;
 };
 
 /// Its colours are premultiplied, so that filtering draws no dark fringe around what is transparent.

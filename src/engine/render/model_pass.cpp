@@ -11,17 +11,34 @@ Vec4 UvTransformOf(const Material& material) {
   return point != material.vectors.end() ? Vec4(0, 0, point->second.x, point->second.y) : Vec4(1, 1, 0, 0);
 }
 
+constexpr int kCells = 1;
+constexpr int kShadows = 2;
+constexpr int kQuads = 4;
+
+std::string DefinesOf(int features) {
+  std::string defines;
+  if ((features & kCells) != 0) defines += "#define CELLS\n";
+  if ((features & kShadows) != 0) defines += "#define SHADOWS\n";
+  if ((features & kQuads) != 0) defines += "#define QUADS\n";
+  return defines;
+}
+
 }  // namespace
 
-ModelPass::Variant::Variant(const std::filesystem::path& shaders, bool shadows, bool cells)
-    : program(shaders / "model",
-              std::string(shadows ? "#define SHADOWS\n" : "") + (cells ? "#define CELLS\n" : "")) {}
+ModelPass::Variant::Variant(const std::filesystem::path& shaders, int features)
+    : program(shaders / "model", DefinesOf(features)) {}
 
 ModelPass::ModelPass(const std::filesystem::path& shaders, DeviceMeshes& meshes, DeviceTextures& textures)
     : meshes(meshes),
       textures(textures),
-      variants{
-          {{shaders, false, false}, {shaders, false, true}, {shaders, true, false}, {shaders, true, true}}} {
+      variants{{{shaders, 0},
+                {shaders, 1},
+                {shaders, 2},
+                {shaders, 3},
+                {shaders, 4},
+                {shaders, 5},
+                {shaders, 6},
+                {shaders, 7}}} {
   white.EditPixels()[0] = kWhite.ToBytes();
 }
 
@@ -29,13 +46,17 @@ void ModelPass::Draw(std::span<const DrawList::Model> models, const View& view, 
   FindVisible(models, view);
   const Material* material = nullptr;
   const Variant* variant = nullptr;
+  bool quads = false;
   for (const auto& [model, distance] : visible) {
-    if (variant == nullptr || material != model->material) {
+    const DeviceMesh& mesh = meshes.Of(*model->mesh);
+    if (variant == nullptr || material != model->material || quads != mesh.HasQuads()) {
       material = model->material;
-      variant = &Use(*material, withShadows);
+      quads = mesh.HasQuads();
+      variant = &Use(*material, withShadows, quads);
     }
     glUniformMatrix4fv(variant->localToWorld, 1, GL_FALSE, &model->localToWorld[0][0]);
-    meshes.Of(*model->mesh).Draw();
+    if (quads) glUniform1f(variant->cellSize, mesh.CellSize());
+    mesh.Draw();
   }
 }
 
@@ -51,9 +72,10 @@ void ModelPass::FindVisible(std::span<const DrawList::Model> models, const View&
   std::ranges::sort(visible, {}, &Visible::distance);
 }
 
-const ModelPass::Variant& ModelPass::Use(const Material& material, bool withShadows) {
+const ModelPass::Variant& ModelPass::Use(const Material& material, bool withShadows, bool quads) {
   const bool hasCells = material.cellSize > 0;
-  const Variant& variant = variants[(withShadows && material.lit ? 2 : 0) + (hasCells ? 1 : 0)];
+  const Variant& variant =
+      variants[(withShadows && material.lit ? kShadows : 0) + (hasCells ? kCells : 0) + (quads ? kQuads : 0)];
   variant.program.Use();
 
   const Vec4 uvTransform = UvTransformOf(material);

@@ -20,10 +20,11 @@ class ModelPass {
  private:
   /// The shader, with only the features that a material uses.
   struct Variant {
-    Variant(const std::filesystem::path& shaders, bool shadows, bool cells);
+    Variant(const std::filesystem::path& shaders, int features);
 
     Program program;
     GLint localToWorld = program.Uniform("localToWorld");
+    GLint cellSize = program.Uniform("cellSize");
     GLint tint = program.Uniform("tint");
     GLint uvTransform = program.Uniform("uvTransform");
     GLint cellsPerUnit = program.Uniform("cellsPerUnit");
@@ -36,11 +37,11 @@ class ModelPass {
 
   /// Nearest first, so that what is hidden is never shaded.
   void FindVisible(std::span<const DrawList::Model> models, const View& view);
-  const Variant& Use(const Material& material, bool withShadows);
+  const Variant& Use(const Material& material, bool withShadows, bool quads);
 
   DeviceMeshes& meshes;
   DeviceTextures& textures;
-  std::array<Variant, 4> variants;
+  std::array<Variant, 8> variants;  ///< By the sum of the features' bits: cells 1, shadows 2, quads 4.
   Texture white{{1, 1}, Texture::Filter::Point};
   std::vector<Visible> visible;
 };

@@ -32,8 +32,9 @@ void Attach(GLuint program, GLenum stage, const std::string& preamble, const std
 }  // namespace
 
 Program::Program(const std::filesystem::path& stem, const std::string& defines) : name(glCreateProgram()) {
-  const std::string preamble = "#version 300 es\n" + defines + ReadFile(stem.parent_path() / "common.glsl");
-  Attach(name, GL_VERTEX_SHADER, preamble, stem.string() + ".vert");
+  const std::filesystem::path folder = stem.parent_path();
+  const std::string preamble = "#version 300 es\n" + defines + ReadFile(folder / "common.glsl");
+  Attach(name, GL_VERTEX_SHADER, preamble + ReadFile(folder / "quad.glsl"), stem.string() + ".vert");
   Attach(name, GL_FRAGMENT_SHADER, preamble, stem.string() + ".frag");
   glLinkProgram(name);
 

@@ -21,8 +21,11 @@ Mat4 LookFromSun(const Bounds& volume, Vec3 sunDirection) {
 
 }  // namespace
 
+ShadowMap::Variant::Variant(const std::filesystem::path& shaders, bool quads)
+    : program(shaders / "shadow", quads ? "#define QUADS\n" : "") {}
+
 ShadowMap::ShadowMap(const std::filesystem::path& shaders, DeviceMeshes& meshes, Settings settings)
-    : settings(settings), meshes(meshes), program(shaders / "shadow") {
+    : settings(settings), meshes(meshes), variants{{{shaders, false}, {shaders, true}}} {
   glActiveTexture(GL_TEXTURE0 + Gl::kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, depth);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, settings.size, settings.size);
@@ -70,10 +73,15 @@ void ShadowMap::Draw() {
   // The rim stays empty: it is what everything outside the map reads.
   glEnable(GL_SCISSOR_TEST);
   glScissor(1, 1, settings.size - 2, settings.size - 2);
-  program.Use();
+  const Variant* used = nullptr;
   for (const Caster& caster : casters) {
-    glUniformMatrix4fv(localToClip, 1, GL_FALSE, &caster.localToClip[0][0]);
-    meshes.Of(*caster.mesh).Draw();
+    const DeviceMesh& mesh = meshes.Of(*caster.mesh);
+    const Variant& variant = variants[mesh.HasQuads() ? 1 : 0];
+    if (used != &variant) variant.program.Use();
+    used = &variant;
+    glUniformMatrix4fv(variant.localToClip, 1, GL_FALSE, &caster.localToClip[0][0]);
+    if (mesh.HasQuads()) glUniform1f(variant.cellSize, mesh.CellSize());
+    mesh.Draw();
   }
   glDisable(GL_SCISSOR_TEST);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -39,8 +40,16 @@ class ShadowMap {
 
   Settings settings;
   DeviceMeshes& meshes;
-  Program program;
-  GLint localToClip = program.Uniform("localToClip");
+  /// For triangles, and for quads.
+  struct Variant {
+    Variant(const std::filesystem::path& shaders, bool quads);
+
+    Program program;
+    GLint localToClip = program.Uniform("localToClip");
+    GLint cellSize = program.Uniform("cellSize");
+  };
+
+  std::array<Variant, 2> variants;
   Gl::Texture depth;
   Gl::Framebuffer target;
 

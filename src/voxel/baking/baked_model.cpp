@@ -103,7 +103,7 @@ MeshData BuildModelMesh(const BakedModel& model, Underside underside) {
     // Meshed in whole voxels and scaled once it is in place, so that chunks meet without a crack.
     const ChunkMeshConstructJob job{
         *chunk, {palette.Pixels(), palette.Size()}, 1, underside == Underside::Omit};
-    Append(whole, job.Execute(), GetFirstCell(chunk->Cell));
+    Append(whole, TrianglesOf(job.Execute()), GetFirstCell(chunk->Cell));
   }
   return whole;
 }

@@ -18,16 +18,6 @@ constexpr std::array<int, 3> kStrides{1, 1 << ChunkConfig::YShift, 1 << ChunkCon
 /// Every wall between two cells, the outer ones included, shows at most one side.
 constexpr size_t kMaxQuads = 3 * (kSize + 1) * ChunkConfig::ChunkBlocksSize;
 
-struct Quad {
-  Face face;
-  uint8_t depth;
-  uint8_t u;
-  uint8_t v;
-  uint8_t width;   ///< Along u.
-  uint8_t length;  ///< Along v.
-  VoxelStore::Slot slot;
-};
-
 /// Covers planes of sides with rectangles, each as long and then as wide as its first side's colour allows.
 class GreedyMerger {
  public:
@@ -36,7 +26,8 @@ class GreedyMerger {
     for (const Vec2 uv : voxels.Uvs()) colors.push_back(texture.GetColor(uv));
   }
 
-  void Merge(Face face, int depth, FacePlanes::Plane plane) {
+  void Merge(Face face, int depth, const FacePlanes::Plane& given) {
+    FacePlanes::Plane plane = given;
     const FaceAxes axes = kFaceAxes[face];
     const int uStride = kStrides[axes.u];
     const int vStride = kStrides[axes.v];
@@ -55,13 +46,17 @@ class GreedyMerger {
           plane[u + width++] &= ~strip;
         }
         open &= ~strip;
-        quads[quadCount++] = {face,           uint8_t(depth),  uint8_t(u), uint8_t(v),
-                              uint8_t(width), uint8_t(length), slot};
+        std::array<int, 3> cell;
+        cell[axes.u] = u;
+        cell[axes.v] = v;
+        cell[axes.depth] = depth;
+        quads[quadCount++] = GridQuad::Pack(GridQuad::Face(face), {cell[0], cell[1], cell[2]}, width, length,
+                                            voxels.Uvs()[slot]);
       }
     }
   }
 
-  std::span<const Quad> Quads() const { return {quads.data(), quadCount}; }
+  std::span<const GridQuad> Quads() const { return {quads.data(), quadCount}; }
 
  private:
   /// How many voxels in a line, up to `limit`, come before the first that doesn't look like `slot`.
@@ -77,34 +72,25 @@ class GreedyMerger {
   const VoxelStore& voxels;
   std::vector<Color32> colors;  ///< By slot.
   size_t quadCount = 0;
-  std::array<Quad, kMaxQuads> quads;
+  std::array<GridQuad, kMaxQuads> quads;  ///< Only the first `quadCount` are written.
 };
-
-Vec3 CentreOf(const Quad& quad) {
-  const FaceAxes axes = kFaceAxes[quad.face];
-  std::array<float, 3> centre;
-  centre[axes.u] = float(quad.u) + float(quad.width) / 2;
-  centre[axes.v] = float(quad.v) + float(quad.length) / 2;
-  centre[axes.depth] = float(quad.depth + (IsPositive(quad.face) ? 1 : 0));
-  return {centre[0], centre[1], centre[2]};
-}
 
 }  // namespace
 
 MeshData ChunkMeshConstructJob::Execute() const {
+  if (CheckEmptyJob{chunk.VoxelData}.Execute()) return VoxelChunkMeshBuilder(0, VoxelScale).ApplyMeshData();
+
   GreedyMerger merger(chunk.VoxelData, Texture);
+  const FacePlanes planes(chunk);
   for (const Face face : kFaces) {
-    const FacePlanes planes(chunk, face);
     const unsigned hidden = skipsUnderside && face == Face::Down && chunk.Cell.y == 0 ? 1 : 0;
-    ForEachBit(planes.Depths() & ~hidden, [&](int depth) { merger.Merge(face, depth, planes.At(depth)); });
+    ForEachBit(planes.Depths(face) & ~hidden,
+               [&](int depth) { merger.Merge(face, depth, planes.At(face, depth)); });
   }
 
   // Knowing the count first, the mesh is allocated once and holds no spare room.
   VoxelChunkMeshBuilder builder(merger.Quads().size(), VoxelScale);
-  for (const Quad& quad : merger.Quads()) {
-    builder.AddFace(quad.face, CentreOf(quad), Vec2(quad.width, quad.length),
-                    chunk.VoxelData.Uvs()[quad.slot]);
-  }
+  for (const GridQuad quad : merger.Quads()) builder.Add(quad);
   return builder.ApplyMeshData();
 }
 

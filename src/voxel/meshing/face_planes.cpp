@@ -9,103 +9,136 @@ namespace {
 
 constexpr int kSize = ChunkConfig::ChunkSize;
 constexpr int kLast = ChunkConfig::ChunkSizeMinus;
-constexpr ChunkRows kNothing{};
 
 using Sheet = FacePlanes::Plane;
 using Sheets = std::array<Sheet, kSize>;
 
-/// Sets each of `result`'s rows to the voxels that lie before the voxels of that row of `own`.
-void FindCover(const ChunkRows& own, const ChunkRows& next, Face face, ChunkRows& result) {
-  const auto copy = [&](int to, const ChunkRows& source, int from, int count) {
-    std::memcpy(&result[to], &source[from], count * sizeof(RowBits));
-  };
-  switch (face) {
-    case Face::Down:
-      copy(0, next, RowOf(kLast, 0), kSize);
-      copy(kSize, own, 0, kLast * kSize);
-      break;
-    case Face::Up:
-      copy(0, own, kSize, kLast * kSize);
-      copy(RowOf(kLast, 0), next, 0, kSize);
-      break;
-    case Face::Back:
-      copy(1, own, 0, kSize * kSize - 1);
-      for (int y = 0; y < kSize; ++y) result[RowOf(y, 0)] = next[RowOf(y, kLast)];
-      break;
-    case Face::Forward:
-      copy(0, own, 1, kSize * kSize - 1);
-      for (int y = 0; y < kSize; ++y) result[RowOf(y, kLast)] = next[RowOf(y, 0)];
-      break;
-    case Face::Left:
-      for (size_t row = 0; row < own.size(); ++row) result[row] = own[row] << 1 | next[row] >> kLast;
-      break;
-    case Face::Right:
-      for (size_t row = 0; row < own.size(); ++row) result[row] = own[row] >> 1 | next[row] << kLast;
-      break;
-  }
+/// Swaps the bits of `low` that `block` places up would move them to with those of `high` in `lowBits`.
+inline void SwapBits(uint16_t& low, uint16_t& high, int block, uint16_t lowBits) {
+  const uint16_t difference = (low >> block ^ high) & lowBits;
+  low ^= difference << block;
+  high ^= difference;
+}
+
+inline void SwapBits(Sheet& low, Sheet& high, int block, uint16_t lowBits) {
+  for (int word = 0; word < kSize; ++word) SwapBits(low[word], high[word], block, lowBits);
 }
 
 /// One stage of a bit-matrix transposition: swaps the off-diagonal blocks that are `kBlock` wide.
-template <int kBlock, uint16_t kLowBits>
-void SwapBlocks(Sheets& sheets) {
+template <int kBlock, uint16_t kLowBits, class Row>
+void SwapBlocks(std::array<Row, kSize>& rows) {
   for (int base = 0; base < kSize; base += 2 * kBlock) {
-    for (int low = base; low < base + kBlock; ++low) {
-      for (int word = 0; word < kSize; ++word) {
-        const uint16_t difference = (sheets[low][word] >> kBlock ^ sheets[low + kBlock][word]) & kLowBits;
-        sheets[low][word] ^= difference << kBlock;
-        sheets[low + kBlock][word] ^= difference;
+    for (int low = base; low < base + kBlock; ++low)
+      SwapBits(rows[low], rows[low + kBlock], kBlock, kLowBits);
+  }
+}
+
+/// Bit c of rows[a] becomes bit a of rows[c]. Given sheets, that is done to word b of every one.
+template <class Row>
+void Transpose(std::array<Row, kSize>& rows) {
+  SwapBlocks<8, 0x00FF>(rows);
+  SwapBlocks<4, 0x0F0F>(rows);
+  SwapBlocks<2, 0x3333>(rows);
+  SwapBlocks<1, 0x5555>(rows);
+}
+
+/// sheets[b][a] = sheets[a][b]: the bits stay where they are in their words.
+Sheets SwappedWords(const Sheets& sheets) {
+  Sheets swapped;
+  for (int a = 0; a < kSize; ++a) {
+#pragma GCC unroll 16
+    for (int b = 0; b < kSize; ++b) swapped[b][a] = sheets[a][b];
+  }
+  return swapped;
+}
+
+/// The chunk turned so that each face's planes lie one after another, by depth: word u, bit v.
+struct Columns {
+  explicit Columns(const ChunkRows& rows) {
+    std::memcpy(byX.data(), rows.data(), sizeof(byX));
+    Transpose(byX);
+    byZ = SwappedWords(byX);
+    byY = byZ;
+    Transpose(byY);
+  }
+
+  const Sheets& For(Face face) const {
+    switch (face) {
+      case Face::Down:
+      case Face::Up: return byY;
+      case Face::Back:
+      case Face::Forward: return byZ;
+      case Face::Left:
+      case Face::Right: break;
+    }
+    return byX;
+  }
+
+  Sheets byY;  ///< [y][x], bits along z.
+  Sheets byZ;  ///< [z][x], bits along y.
+  Sheets byX;  ///< [x][z], bits along y.
+};
+
+/// The voxels of a neighbour's layer that touches the chunk, on the axes of the planes that meet it:
+/// word u, bit v. Blank where there is no neighbour.
+Sheet TouchingLayer(const Chunk& chunk, Face face) {
+  const Chunk* neighbour = chunk.Neighbour(face);
+  if (neighbour == nullptr) return {};
+  const ChunkRows& rows = neighbour->VoxelData.Rows();
+  Sheet layer{};
+  switch (face) {
+    case Face::Down:
+    case Face::Up:
+      std::memcpy(layer.data(), &rows[RowOf(face == Face::Down ? kLast : 0, 0)], sizeof(layer));
+      Transpose(layer);
+      return layer;
+    case Face::Back:
+    case Face::Forward:
+      for (int y = 0; y < kSize; ++y) layer[y] = rows[RowOf(y, face == Face::Back ? kLast : 0)];
+      Transpose(layer);
+      return layer;
+    case Face::Left:
+    case Face::Right: {
+      const int x = face == Face::Left ? kLast : 0;
+      for (int y = 0; y < kSize; ++y) {
+        for (int z = 0; z < kSize; ++z) layer[z] |= uint16_t((rows[RowOf(y, z)] >> x & 1) << y);
       }
+      return layer;
     }
   }
+  return layer;
 }
 
-/// Bit c of sheets[a][b] becomes bit a of sheets[c][b].
-void SwapBitsWithSheets(Sheets& sheets) {
-  SwapBlocks<8, 0x00FF>(sheets);
-  SwapBlocks<4, 0x0F0F>(sheets);
-  SwapBlocks<2, 0x3333>(sheets);
-  SwapBlocks<1, 0x5555>(sheets);
+Sheet Visible(const Sheet& own, const Sheet& before) {
+  Sheet visible;
+  for (int u = 0; u < kSize; ++u) visible[u] = own[u] & ~before[u];
+  return visible;
 }
 
-/// The bitwise or of all sheets.
-Sheet Overlay(const Sheets& sheets) {
-  Sheet any{};
-  for (const Sheet& sheet : sheets) {
-    for (int word = 0; word < kSize; ++word) any[word] |= sheet[word];
-  }
-  return any;
+bool IsBlank(const Sheet& sheet) {
+  std::array<uint64_t, sizeof(Sheet) / sizeof(uint64_t)> wide;
+  std::memcpy(wide.data(), sheet.data(), sizeof(wide));
+  return (wide[0] | wide[1] | wide[2] | wide[3]) == 0;
 }
 
 }  // namespace
 
-FacePlanes::FacePlanes(const Chunk& chunk, Face face) : depthIsX(face == Face::Left || face == Face::Right) {
-  const ChunkRows& own = chunk.VoxelData.Rows();
-  const Chunk* neighbour = chunk.Neighbour(face);
-  ChunkRows visible;
-  FindCover(own, neighbour != nullptr ? neighbour->VoxelData.Rows() : kNothing, face, visible);
-  for (size_t row = 0; row < own.size(); ++row) visible[row] = own[row] & ~visible[row];
-
-  // The sheets' index becomes the planes' bit: z for the level faces, y for the upright ones.
-  if (face == Face::Down || face == Face::Up) {
-    for (int y = 0; y < kSize; ++y) {
-#pragma GCC unroll 16
-      for (int z = 0; z < kSize; ++z) sheets[z][y] = visible[RowOf(y, z)];
+FacePlanes::FacePlanes(const Chunk& chunk) {
+  const Columns columns(chunk.VoxelData.Rows());
+  for (const Face face : kFaces) {
+    const Sheets& sheets = columns.For(face);
+    auto& out = planes[face];
+    // Each layer hides the sides of the next one in, and the neighbour's layer those of the outermost one.
+    const Sheet touching = TouchingLayer(chunk, face);
+    if (IsPositive(face)) {
+      for (int depth = 0; depth < kLast; ++depth) out[depth] = Visible(sheets[depth], sheets[depth + 1]);
+      out[kLast] = Visible(sheets[kLast], touching);
+    } else {
+      out[0] = Visible(sheets[0], touching);
+      for (int depth = 1; depth < kSize; ++depth) out[depth] = Visible(sheets[depth], sheets[depth - 1]);
     }
-  } else {
-    std::memcpy(sheets.data(), visible.data(), sizeof(sheets));
+    for (int depth = 0; depth < kSize; ++depth) depths[face] |= unsigned(!IsBlank(out[depth])) << depth;
   }
-
-  const Sheet any = Overlay(sheets);
-  for (int word = 0; word < kSize; ++word) depths |= depthIsX ? any[word] : unsigned(any[word] != 0) << word;
-  if (depths != 0) SwapBitsWithSheets(sheets);
-}
-
-FacePlanes::Plane FacePlanes::At(int depth) const {
-  if (depthIsX) return sheets[depth];
-  Plane plane;
-#pragma GCC unroll 16
-  for (int x = 0; x < kSize; ++x) plane[x] = sheets[x][depth];
-  return plane;
 }
 
 }  // namespace VOX
