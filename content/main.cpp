@@ -1,4 +1,5 @@
 #include <exception>
+#include <map>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -7,6 +8,7 @@
 #include "content/models.h"
 #include "content/sounds.h"
 #include "engine/base/log.h"
+#include "engine/resources/data_node.h"
 #include "voxel/palette/color_edit_so.h"
 
 namespace {
@@ -15,6 +17,13 @@ void WritePalette(const std::string& folder) {
   Engine::Log::SetTerminalLevel(Engine::Log::Level::Info);
   std::filesystem::create_directories(folder);
   ColorEditSO(folder, {}).GeneratePNG();
+}
+
+/// The clip file of each key, from the sound table.
+std::map<std::string, std::string> ReadSoundTable(const std::string& file) {
+  std::map<std::string, std::string> table;
+  for (const auto& [key, clip] : Engine::DataNode::Load(file)["sounds"].Members()) table[key] = clip.Text();
+  return table;
 }
 
 }  // namespace
@@ -30,7 +39,10 @@ int main(int argc, char** argv) {
     command->callback([&folder, write] { write(folder); });
   };
   addCommand("models", "Write the buildings, maps and guns, and their icons", Content::WriteModels);
-  addCommand("sounds", "Write the sound effects and the music", Content::WriteSounds);
+  std::string table;
+  addCommand("sounds", "Write the sound effects and the music that the sound table names",
+             [&table](const std::string& assets) { Content::WriteSounds(assets, ReadSoundTable(table)); });
+  app.get_subcommand("sounds")->add_option("TABLE", table, "The sound table, SoundDataSO.json")->required();
   addCommand("palette", "Write a colour palette texture and its cache", WritePalette);
 
   try {

@@ -33,13 +33,19 @@ std::map<std::string, Sounds::Signal> MakeSounds() {
   return clips;
 }
 
-void WriteSounds(const std::filesystem::path& assets) {
-  std::filesystem::create_directories(assets / "sounds");
-  for (const auto& [key, clip] : MakeSounds()) {
-    const std::filesystem::path path = assets / "sounds" / (key + ".wav");
-    std::ofstream file(path, std::ios::binary);
-    file << Sounds::EncodeWav(clip) << std::flush;
-    if (!file) throw std::runtime_error("Can't write " + path.string());
+void WriteSounds(const std::filesystem::path& assets, const std::map<std::string, std::string>& table) {
+  const std::map<std::string, Sounds::Signal> clips = MakeSounds();
+  for (const auto& [key, clip] : clips) {
+    if (!table.contains(key)) throw std::runtime_error("The sound table has no entry for the clip " + key);
+  }
+  for (const auto& [key, file] : table) {
+    const auto clip = clips.find(key);
+    if (clip == clips.end()) throw std::runtime_error("There is no clip for the sound table's key " + key);
+    const std::filesystem::path path = assets / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << Sounds::EncodeWav(clip->second) << std::flush;
+    if (!out) throw std::runtime_error("Can't write " + path.string());
   }
 }
 

@@ -11,7 +11,8 @@ namespace Content {
 /// Every clip of the game by its sound key, finished and levelled.
 std::map<std::string, Sounds::Signal> MakeSounds();
 
-/// Writes each clip to sounds/<key>.wav in the folder `assets`.
-void WriteSounds(const std::filesystem::path& assets);
+/// Writes the clip of each key of the sound table to the file, under the folder `assets`, that the table
+/// gives it. Throws unless the table's keys are exactly those that there are clips for.
+void WriteSounds(const std::filesystem::path& assets, const std::map<std::string, std::string>& table);
 
 }  // namespace Content

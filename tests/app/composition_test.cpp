@@ -4,6 +4,8 @@
 #include "core/interfaces/level.h"
 #include "core/interfaces/supply.h"
 #include "engine/base/data_error.h"
+#include "engine/graphics/environment.h"
+#include "engine/resources/data_node.h"
 #include "engine/timing/time.h"
 #include "framework/game/game_manager.h"
 #include "tests/support/game/game_test.h"
@@ -93,18 +95,55 @@ TEST_F(Composition, LevelsAndMapsComeRoundAgain) {
   }
 }
 
+TEST_F(Composition, ALevelShowsTheMapOfItsOwnAssetRatherThanOfItsNumber) {
+  // With five level assets, level 6 plays the first again, in the first map, where its number alone would
+  // have given the second.
+  const TempFolder assets;
+  std::filesystem::copy(settings.assetFolder, assets.Path(), std::filesystem::copy_options::recursive);
+  settings.assetFolder = assets.Path();
+  std::string root = ReadFile(assets / "ServiceGlobalSettingSO.json");
+  const std::string_view sixteen = R"("maxLevel": 16)";
+  root.replace(root.find(sixteen), sixteen.size(), R"("maxLevel": 5)");
+  WriteFile(assets / "ServiceGlobalSettingSO.json", root);
+  const auto skyOf = [&](int map) {
+    const std::filesystem::path file = assets / fmt::format("maps/MapSO {}.json", map);
+    return DataNode::Parse(ReadFile(file), file)["scenery"]["sky"].HexColor();
+  };
+  ASSERT_NE(skyOf(1), skyOf(2));
+
+  BootAt(6);
+  EXPECT_EQ(Game::Global<ILevelSupplier>()->GetLevelSO()->id, 1);
+  EXPECT_EQ(Environment::Current().zenith, skyOf(1));
+}
+
 TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {
   const TempFolder assets;
   std::filesystem::copy(settings.assetFolder, assets.Path(), std::filesystem::copy_options::recursive);
   settings.assetFolder = assets.Path();
-  const auto refusal = [](const char* file, const char* field) {
+  const auto refusal = [](const std::string& file, const std::string& field) {
     return testing::ThrowsMessage<DataError>(AllOf(HasSubstr(file), HasSubstr(field)));
   };
 
-  WriteFile(assets / "levels/LevelSO 9.json", "{}");
-  EXPECT_THAT([&] { Boot(); }, refusal("LevelSO 9.json", "icon"));
-  WriteFile(assets / "guns/guns.json", "[]");
-  EXPECT_THAT([&] { Boot(); }, refusal("guns.json", "of rank 1"));
+  std::string strayKey = ReadFile(assets / "SoundDataSO.json");
+  strayKey.replace(strayKey.find(R"("BGM")"), 5, R"("Gong": "sounds/BGM.wav", "BGM")");
+
+  // Each is refused in turn, and put back before the next.
+  const std::vector<std::array<std::string, 3>> cases{
+      {"levels/LevelSO 9.json", "{}", "icon"},
+      {"guns/guns.json", "[]", "of rank 1"},
+      {"guns/bullets.json", R"({"MachineGun": {"speed": 95, "shakeForce": 0.5}})", "RocketLauncher"},
+      {"camera.json", R"({"heightRange": [40, 1]})", "heightRange"},
+      {"gift_box.json", R"({"healthCondition": 0.7, "timeCondition": 15, "speed": 0, "startLevel": 4})",
+       "speed"},
+      {"SoundDataSO.json", R"({"sounds": {"CLICK_BUTTON": "sounds/CLICK_BUTTON.wav"}})", "EndingExplosion"},
+      {"SoundDataSO.json", strayKey, "Gong"},
+  };
+  for (const auto& [file, text, field] : cases) {
+    const std::string good = ReadFile(assets / file);
+    WriteFile(assets / file, text);
+    EXPECT_THAT([&] { Boot(); }, refusal(file, field));
+    WriteFile(assets / file, good);
+  }
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <numeric>
 #include <stdexcept>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "content/sounds/effects.h"
 #include "content/sounds/mastering.h"
 #include "content/sounds/score.h"
+#include "tests/support/temp_folder.h"
 
 namespace Content::Sounds {
 namespace {
@@ -41,6 +43,24 @@ TEST(Sounds, AreAudibleUnclippedCentredAndFreeOfClicks) {
     if (!loops) {
       EXPECT_NEAR(s.back(), 0, 0.0001);
     }
+  }
+}
+
+TEST(Sounds, AreWrittenWhereTheirTableSaysAndOnlyForAWholeTable) {
+  std::map<std::string, std::string> table;
+  for (const auto& [key, clip] : MakeSounds()) table[key] = "noises/" + key + ".wav";
+  const Testing::TempFolder assets;
+  WriteSounds(assets.Path(), table);
+  for (const auto& [key, file] : table) EXPECT_TRUE(std::filesystem::exists(assets / file)) << key;
+
+  // One key short, and one too many.
+  std::map<std::string, std::string> lacking = table;
+  lacking.erase("BGM");
+  std::map<std::string, std::string> stray = table;
+  stray["Gong"] = "noises/Gong.wav";
+  for (const auto& [wrong, key] : {std::pair(lacking, "BGM"), {stray, "Gong"}}) {
+    EXPECT_THAT([&] { WriteSounds(assets.Path(), wrong); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(key)));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,86 @@ TEST_F(Storage, AFolderThatCannotBeWrittenCostsOneWarning) {
   SaveStore().SaveInt("level", 3);
   EXPECT_EQ(SaveStore().LoadInt("level"), 3);
   EXPECT_THAT(log.Take(Log::Level::Warning), ElementsAre(HasSubstr("unsaved")));
+}
+
+TEST_F(Storage, WritesAsOneThatThrowAreUndoneAndTheErrorGoesOn) {
+  SaveStore().SaveInt("level", 1);
+  const auto throwing = [] {
+    SaveStore().SaveInt("level", 2);
+    SaveStore().SaveInt("gold", 2);
+    throw std::runtime_error("out of gold");
+  };
+  EXPECT_THROW(SaveStore().WriteAsOne(throwing), std::runtime_error);
+  SaveStore().SaveInt("rank", 3);
+  for (int boot = 0; boot < 2; ++boot) {
+    EXPECT_EQ(SaveStore().LoadInt("level"), 1);
+    EXPECT_FALSE(SaveStore().Has("gold"));
+    EXPECT_EQ(SaveStore().LoadInt("rank"), 3);
+    Reboot();
+  }
+}
+
+/// No file of this process can grow while it lasts, as on a full disk. It must not outlast the test, and the
+/// test logs nothing meanwhile, since the log may be a file too.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before{};
+};
+
+TEST_F(Storage, AFullDiskPlaysOnFromTheSaveAndWritesOnceThereIsRoomAgain) {
+  // The last run either closed the file, or was killed with its latest writes still in the log.
+  for (const int saved : {18, 28}) {
+    const auto save = [saved] {
+      SaveStore().SaveInt("level", saved);
+      Preferences().SaveInt("starts", saved + 1);
+    };
+    const bool killed = saved == 28;
+    if (!killed) save();
+    app.reset();
+    if (killed) {
+      const pid_t child = fork();
+      if (child == 0) {
+        Reboot();
+        save();
+        _exit(0);
+      }
+      waitpid(child, nullptr, 0);
+      ASSERT_GT(std::filesystem::file_size(data / "save.db-wal"), 0u);
+    }
+
+    int level = 0;
+    int starts = 0;
+    {
+      const FullDisk full;
+      Reboot();
+      level = SaveStore().LoadInt("level", 1);
+      starts = Preferences().LoadInt("starts");
+      SaveStore().SaveInt("level", saved + 2);
+    }
+    EXPECT_EQ(level, saved);
+    EXPECT_EQ(starts, saved + 1);
+    EXPECT_THAT(log.Take(Log::Level::Warning), ElementsAre(HasSubstr("unsaved")));
+
+    Preferences().SaveInt("starts", saved + 3);
+    Reboot();
+    EXPECT_EQ(SaveStore().LoadInt("level"), saved + 2);
+    EXPECT_EQ(Preferences().LoadInt("starts"), saved + 3);
+  }
 }
 
 /// Counts up two keys as one, and reports each count once its write has returned.

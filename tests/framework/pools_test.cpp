@@ -1,3 +1,4 @@
+#include "engine/scene/world.h"
 #include "framework/pools/pool_base.h"
 #include "framework/pools/pool_supporter.h"
 #include "tests/support/engine_test.h"
@@ -61,6 +62,15 @@ TEST_F(Pools, NothingTakesAStepAfterAReset) {
   EXPECT_EQ(ticks, 1);
   EXPECT_FALSE(flying);
   EXPECT_TRUE(PoolSupporter::Spawn(prefab).Object().IsActiveInHierarchy());
+}
+
+TEST_F(Pools, ATemplateWithoutItsComponentIsRefusedAndLeavesNoCopy) {
+  const Template plain("Plain", [this](SceneObject& root) { root.Add<Ticker>(&ticks); });
+  EXPECT_THAT([&] { PoolSupporter::Spawn(plain, Vec3(1)); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Plain")));
+  Step(2);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(Shared<World>().Root().FindDescendant("Plain"), nullptr);
 }
 
 TEST_F(Pools, AnOwnedPoolLendsWhatItHasBeforeItMakesMore) {

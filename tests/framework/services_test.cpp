@@ -43,6 +43,22 @@ TEST_F(Services, ASingleOneIsMadeOnceAndFoundUnderItsInterfaces) {
   EXPECT_EQ(container.Get<IBell>().Get(), single.Get());
 }
 
+TEST_F(Services, OneWhoseOwnerIsGoneIsUnknownAndFreesItsKey) {
+  ServiceContainer& container = ServiceContainer::Scene();
+  SceneObject& gone = SceneObject::Create("Gone");
+  container.Register<IBell>(Ref<Bell>(gone.Add<Bell>()));
+  gone.Destroy();
+  Step();
+  EXPECT_FALSE(container.TryGet<IBell>());
+  EXPECT_THAT(
+      [&] { container.Get<IBell>(); },
+      ThrowsMessage<std::invalid_argument>(StrEq("Get: Service of type Testing::IBell not registered")));
+
+  const Ref<Bell> next = SceneObject::Create("Next").Add<Bell>();
+  container.Register<IBell>(next);
+  EXPECT_EQ(container.Get<IBell>().Get(), next.Get());
+}
+
 TEST_F(Services, ValuesAreCopiedAndAWrongTypeIsRefused) {
   ServiceContainer& container = ServiceContainer::Scene();
   EXPECT_THROW(container.Register(typeid(int), Bind(*container.Factory<Bell>(false))), std::invalid_argument);

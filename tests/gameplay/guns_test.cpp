@@ -1,6 +1,12 @@
+#include <map>
+
+#include "core/data/sound_data_so.h"
 #include "core/game_config.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/roster.h"
 #include "engine/scene/world.h"
 #include "framework/game/game_manager.h"
 #include "gameplay/guns/gun_controller.h"
@@ -15,8 +21,11 @@ using namespace Runtime;
 /// In play on the castle, which outlasts any of these tests.
 class Guns : public GameTest {
  protected:
-  void Begin(int storedGun = int(GunType::MachineGun)) {
-    settings.beforeBoot = [=] { SaveStore().SaveInt("LastSelectGun: ", storedGun); };
+  void Begin(int storedGun = int(GunType::MachineGun), int rank = 1) {
+    settings.beforeBoot = [=] {
+      SaveStore().SaveInt("LastSelectGun: ", storedGun);
+      SaveStore().SaveInt("RankOfGun", rank);
+    };
     BootAt(4);
     StartPlaying();
     guns = Game::InScene<GunController>();
@@ -33,6 +42,58 @@ class Guns : public GameTest {
   Desktop::Phone& Phone() { return game->GetPhone(); }
 
   Ref<GunController> guns;
+};
+
+/// Hears the sounds that begin, by their keys, and measures how far the camera is shaken, for as long as it
+/// lives.
+class Witness {
+ public:
+  explicit Witness(Game& game) {
+    game.onFrame.Subscribe(listener, [this](double) {
+      Listen();
+      shake = std::max(shake, Shake());
+    });
+  }
+
+  std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
+  /// The most since the last call, in radians near enough.
+  float TakeShake() { return std::exchange(shake, 0.0f); }
+
+ private:
+  void Listen() {
+    for (const auto& child : ServiceContainer::Global().Object().Children()) {
+      const auto* source = child->Find<AudioSource>();
+      if (source == nullptr) continue;
+      auto& [wasPlaying, clip] = last[source];
+      if (source->IsPlaying() && (!wasPlaying || clip != source->Clip()))
+        sounds.push_back(KeyOf(source->Clip()));
+      wasPlaying = source->IsPlaying();
+      clip = source->Clip();
+    }
+  }
+
+  static std::string KeyOf(const std::shared_ptr<const AudioClip>& clip) {
+    for (const auto& sound : Core::Data::SoundDataSO::Instance().sounds)
+      if (sound.clip == clip) return sound.name;
+    return "?";
+  }
+
+  /// The angle between the camera and the view that it would show unshaken.
+  static float Shake() {
+    const auto cameras = Roster<VirtualCamera>::All();
+    if (cameras.empty()) return 0;
+    const Quat unshaken = std::ranges::max(cameras, {}, &VirtualCamera::Priority)->CurrentView().rotation;
+    const Quat shown = Camera::Main()->Object().Rotation();
+    float apart = 0;
+    for (const Vec3 axis : {Vec3(0, 0, 1), Vec3(0, 1, 0)})
+      apart += glm::distance(shown * axis, unshaken * axis);
+    return apart;
+  }
+
+  const Tracked listener;
+  std::map<const AudioSource*, std::pair<bool, std::shared_ptr<const AudioClip>>> last;
+  std::vector<std::string> sounds;
+  float shake = 0;
 };
 
 size_t CountObjects(const SceneObject& object) {
@@ -121,6 +182,68 @@ TEST_F(Guns, ASwapBlocksFiringRefillsAndIsRemembered) {
   ASSERT_TRUE(game->Tap("SelectMachineGun"));
   game->Run(0.8f);
   EXPECT_EQ(Fired(), 0);
+}
+
+TEST_F(Guns, ASwapStopsTheReloadOfTheGunThatIsPutAway) {
+  Begin();
+  const float reload = Stat(StatType::ReloadTime);
+  Phone().Press(0, OnBuilding());
+  ASSERT_TRUE(game->RunUntil([&] { return guns->CurrentBullet() == 0; }));
+  Phone().Release(0, OnBuilding());
+  const double emptied = game->Seconds();
+  const auto runTo = [&](double seconds) { game->Run(float(emptied + seconds - game->Seconds())); };
+
+  // Away and straight back, which refills it, and one shot before the stopped reload would have ended.
+  ASSERT_TRUE(guns->TrySwapGun());
+  bool back = false;
+  ASSERT_TRUE(game->RunUntil([&] { return back = back || guns->TrySwapGun(); }));
+  runTo(reload - 0.15f);
+  game->Tap(OnBuilding());
+  ASSERT_EQ(guns->GetGunType(), GunType::MachineGun);
+  ASSERT_EQ(Fired(), 1);
+  runTo(reload + 0.3f);
+  EXPECT_EQ(Fired(), 1);
+}
+
+TEST_F(Guns, EachRankFiresWithASoundOfItsOwn) {
+  for (const int rank : {1, 2, 3, 4}) {
+    Begin(int(GunType::MachineGun), rank);
+    Witness witness(*game);
+    game->Tap(OnBuilding());
+    ASSERT_TRUE(game->Tap("SelectRocketLauncher"));
+    game->Run(1);
+    game->Tap(OnBuilding());
+    game->Step();
+    const std::vector<std::string> heard = witness.TakeSounds();
+    const std::string ownRank = "_Lv" + std::to_string(rank);
+    for (const std::string& key : heard) {
+      EXPECT_TRUE(key.find("_Lv") == std::string::npos || key.ends_with(ownRank)) << key;
+    }
+    EXPECT_THAT(heard,
+                testing::IsSupersetOf({"MG_Lv" + std::to_string(rank), "Rocket_Lv" + std::to_string(rank)}));
+  }
+}
+
+TEST_F(Guns, AHitSoundsAndShakesTheCameraAsItsGunDoes) {
+  Begin();
+  Witness witness(*game);
+  std::map<GunType, float> shakes;
+  for (const auto& [gun, impact] :
+       {std::pair(GunType::MachineGun, "MG_Impact"), {GunType::RocketLauncher, "RocketImpact"}}) {
+    if (guns->GetGunType() != gun) {
+      ASSERT_TRUE(game->Tap("SelectRocketLauncher"));
+    }
+    game->Run(1);
+    witness.TakeSounds();
+    witness.TakeShake();
+    game->Tap(OnBuilding());
+    game->Run(1);
+    EXPECT_THAT(witness.TakeSounds(), testing::Contains(impact));
+    shakes[gun] = witness.TakeShake();
+  }
+  // A rocket shakes with a force of 2 and a round with 0.5; the angle follows the force.
+  EXPECT_GT(shakes[GunType::MachineGun], 1e-4f);
+  EXPECT_NEAR(shakes[GunType::RocketLauncher] / shakes[GunType::MachineGun], 4, 0.05f);
 }
 
 TEST_F(Guns, WarmPoolsMakeNoNewObjects) {

@@ -1,3 +1,4 @@
+#include "app/data/tuning_data.h"
 #include "core/interfaces/supply.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -52,7 +53,7 @@ TEST_F(Level, IsPlayedFromItsFirstScreenToItsEndAndReportsItOnce) {
 
 TEST_F(Level, TheCameraOrbitsTurnsWithItsButtonsAndZoomsWithinItsRange) {
   BootAt(4);
-  const CameraController::Settings tuning;
+  const CameraController::Settings tuning = App::CameraTuning();
   EXPECT_NEAR(OrbitSpeed(), 0, 1e-3f);
   StartPlaying();
   game->Run(0.2f);
@@ -70,6 +71,25 @@ TEST_F(Level, TheCameraOrbitsTurnsWithItsButtonsAndZoomsWithinItsRange) {
        {std::pair(100.0f, tuning.fieldOfViewRange.x), {-100.0f, tuning.fieldOfViewRange.y}}) {
     game->Pinch(Screen::Size() / 2.0f, pixels, 0.6f);
     EXPECT_EQ(Camera::Main()->GetSettings().fieldOfView, limit);
+  }
+}
+
+TEST_F(Level, APinchWhoseFirstFingerIsOnAButtonDoesNotZoom) {
+  BootAt(4);
+  StartPlaying();
+  const Vec2 button = *game->Reach(Game::Shown("RotateLeft"));
+  const Vec2 building = Screen::Size() * Vec2(0.5f, 0.45f);
+  for (const auto& [first, zooms] : {std::pair(button, false), {building, true}}) {
+    const float before = Camera::Main()->GetSettings().fieldOfView;
+    game->GetPhone().Press(0, first);
+    game->GetPhone().Press(1, first + Vec2(60, 40));
+    for (int frame = 1; frame <= 20; ++frame) {
+      game->Step();
+      game->GetPhone().Move(1, first + Vec2(60, 40) + Vec2(6.0f * float(frame)));
+    }
+    for (const int finger : {0, 1}) game->GetPhone().Release(finger, first);
+    game->Step();
+    EXPECT_EQ(Camera::Main()->GetSettings().fieldOfView != before, zooms) << zooms;
   }
 }
 

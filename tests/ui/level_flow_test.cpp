@@ -140,6 +140,25 @@ TEST_F(RewardWindow, MultipliesTheRewardForAnAdvertisementWithoutOverflowing) {
   EXPECT_EQ(Game::Level(), 7);
 }
 
+TEST_F(RewardWindow, BothWaysOfPayingStopAtTheLimitAndReportOnce) {
+  // The first levels pay without the window, the later ones through it.
+  for (const int level : {1, 5}) {
+    BootAt(level);
+    SaveStore().SaveBool("NeverRate", true);
+    SetGold(INT_MAX - 1);
+    WinAtOnce();
+    if (level == 5) Press("RewardTake");
+    ASSERT_TRUE(game->RunUntil([&] { return Game::Level() == level + 1; })) << level;
+    game->Run(1);
+
+    EXPECT_EQ(Gold(), INT_MAX) << level;
+    ASSERT_THAT(Events("get_coin_ads"), SizeIs(1)) << level;
+    EXPECT_EQ(Events("get_coin_ads")[0]["type"], "free");
+    EXPECT_EQ(Events("get_coin_ads")[0]["cash"], std::to_string(INT_MAX));
+    EXPECT_EQ(Events("get_coin_ads")[0]["level"], std::to_string(level));
+  }
+}
+
 TEST_F(HomeWindow, TakesOneAnswerAndRestartsTheLevel) {
   BootAt(2);
   StartPlaying();
@@ -249,6 +268,17 @@ TEST_F(Lessons, TheThirdStartsOverAfterGoingHomeAndGivesWayWhenTheLevelEnds) {
   EXPECT_FALSE(Game::Shown("Spotlight"));
   Press("RateLater");
   Press("RewardTake");
+}
+
+TEST_F(Lessons, TheThirdLetsGoOfTheSpotlightOnceTheGunsAreSwapped) {
+  BootIntoLesson(3);
+  StartPlaying();
+  EmptyTheRocketLauncher();
+  Press("SelectMachineGun");
+  game->Run(1);
+  const SceneObject& tutorial = *Game::Shown("Tutorial");
+  for (const char* part : {"Spotlight", "Hand"})
+    EXPECT_FALSE(tutorial.FindDescendant(part)->IsActive()) << part;
 }
 
 class Layout : public ScreenTest, public testing::WithParamInterface<int> {

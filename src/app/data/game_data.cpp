@@ -1,6 +1,9 @@
 #include "app/data/game_data.h"
 
+#include <algorithm>
+
 #include "app/data/gun_data.h"
+#include "app/data/tuning_data.h"
 #include "app/game_manager_template.h"
 #include "app/service_global_setting_so.h"
 #include "app/world/templates.h"
@@ -38,11 +41,20 @@ std::shared_ptr<MapSO> ReadMap(const std::string& name) {
   return std::make_shared<MapSO>(MapSO{.id = file["id"].Int(1), .pref = MapTemplate(file["scenery"])});
 }
 
+/// The one table of the sound keys: it must hold exactly the keys that the code declares, each with a clip.
 std::shared_ptr<SoundDataSO> ReadSounds(const std::string& name) {
+  const DataNode sounds = OpenAsset(name)["sounds"];
+  const std::vector<std::string> declared = SoundDataSO::ScanAllScripts();
+  for (const std::string& key : declared) {
+    if (!sounds.Find(key)) sounds.Fail("an entry for the sound key " + key);
+  }
+
   auto table = std::make_shared<SoundDataSO>();
-  for (const auto& [key, node] : OpenAsset(name)["sounds"].Members()) {
+  for (const auto& [key, node] : sounds.Members()) {
+    if (std::ranges::find(declared, key) == declared.end()) node.Fail("no entry: no code plays " + key);
     const std::string clip = node.Text();
-    table->sounds.push_back({key, clip.empty() ? nullptr : LoadAudioClip(clip)});
+    if (clip.empty()) node.Fail("the file of its clip");
+    table->sounds.push_back({key, LoadAudioClip(clip)});
   }
   return table;
 }
@@ -93,6 +105,9 @@ void CheckGameData() {
   AppSettings::Get();
   LoadPicturesAndFonts();
   VoxelModel::Load(kGiftBoxModel);
+  for (const GunType type : {GunType::RocketLauncher, GunType::MachineGun}) BulletTuningOf(type);
+  CameraTuning();
+  GiftBoxTuning();
   SoundDataSO::Instance();
   const auto& root = dynamic_cast<ServiceGlobalSettingSO&>(
       *Resources::Load<ServiceSettingSO>(ServiceSettingSO::kGlobalName));

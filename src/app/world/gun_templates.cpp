@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/data/tuning_data.h"
 #include "app/world/effects.h"
 #include "app/world/templates.h"
 #include "app/world/voxel_model.h"
@@ -17,9 +18,6 @@ using namespace Runtime;
 constexpr float kGunScale = 0.1f;
 constexpr float kMostGunWidth = 0.3f;
 constexpr float kRocketScale = 0.22f;
-
-constexpr float kRoundSpeed = 95;  ///< Units a second.
-constexpr float kRocketSpeed = 75;
 
 /// The middle of a model's foremost face.
 Vec3 MuzzleOf(const Mesh& mesh) {
@@ -61,7 +59,11 @@ Template GunTemplate(const std::string& voxFile) {
 
 Template BulletTemplate(GunType gunType) {
   const bool isRocket = gunType == GunType::RocketLauncher;
-  const Bullet::Settings flight{gunType, isRocket ? kRocketSpeed : kRoundSpeed, ImpactTemplate(gunType)};
+  const BulletTuning tuning = BulletTuningOf(gunType);
+  const Bullet::Settings flight{.gunType = gunType,
+                                .speed = tuning.speed,
+                                .impactFx = ImpactTemplate(gunType),
+                                .shakeForce = tuning.shakeForce};
   const auto rocket = isRocket ? VoxelModel::Load("models/rocket.vox") : nullptr;
 
   return {isRocket ? "Rocket" : "Round",

@@ -1,5 +1,6 @@
 #include "app/world/world.h"
 
+#include "app/data/tuning_data.h"
 #include "app/world/effects.h"
 #include "app/world/framing.h"
 #include "app/world/templates.h"
@@ -102,7 +103,7 @@ void AddGiftBox(SceneObject& camera) {
       .Loop();
   animator.Play("Float");
 
-  box.Add<GiftBox>(visual, GiftBox::Settings{.timeCondition = 15, .speed = 0.45f, .startLevel = 4});
+  box.Add<GiftBox>(visual, GiftBoxTuning());
 }
 
 }  // namespace
@@ -123,8 +124,7 @@ void BuildWorld(SceneObject& scene) {
   VirtualCamera& preview = AddView(scene, "Preview Camera", 1, pivot);
   VirtualCamera& gameplay = AddView(scene, "Gameplay Camera", 0, pivot);
   auto& orbit = pivot.Add<CameraController>(
-      CameraController::Parts{.previewCamera = preview.Object(), .gameplayCamera = gameplay},
-      CameraController::Settings());
+      CameraController::Parts{.previewCamera = preview.Object(), .gameplayCamera = gameplay}, CameraTuning());
   pivot.Add<Framing>(
       Framing::Parts{.level = level, .previewCamera = preview, .gameplayCamera = gameplay, .finale = finale});
 

@@ -1,5 +1,6 @@
 #include "engine/storage/database.h"
 
+#include <cctype>
 #include <utility>
 
 #include <sqlite3.h>
@@ -23,42 +24,64 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return text != nullptr ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 
+/// Escapes what a URI would read as its own.
+std::string UriPath(const fs::path& path) {
+  std::string escaped;
+  for (const char c : path.string()) {
+    if (std::isalnum(static_cast<unsigned char>(c)) ||
+        std::string_view("/._-~").find(c) != std::string_view::npos) {
+      escaped += c;
+    } else {
+      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
 
-Database::Transaction::Transaction(Database& database) : database(database) {
+Database::Transaction::Transaction(Database& database) : database(database), waitingBefore(database.waiting) {
+  database.Reconnect();
   database.Write("SAVEPOINT together");
+  ++database.openTransactions;
 }
 
 Database::Transaction::~Transaction() {
+  --database.openTransactions;
+  if (cancelled) {
+    database.Write("ROLLBACK TO together");
+    database.waiting = std::move(waitingBefore);
+  }
   database.Write("RELEASE together");
 }
 
 Database::Database(const fs::path& folder, const std::vector<std::string>& tables)
-    : file(folder / "save.db") {
+    : file(folder.empty() ? fs::path() : folder / "save.db"), tables(tables) {
   if (folder.empty()) return;
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
-  int result = Open(tables);
-  if (MeansDamage(result) && SetAside()) result = Open(tables);
+  int result = Open();
+  if (MeansDamage(result) && SetAside()) result = Open();
   if (result == SQLITE_OK) return;
   connection.reset();
   WarnUnsaved(result);
+  ReadAsItStands();
 }
 
 void Database::Put(const std::string& table, const std::string& key, const std::string& value) {
-  Write("INSERT OR REPLACE INTO " + table + " (key, value) VALUES (?, ?)", {key, value});
+  Change(table, key, value);
 }
 
 void Database::Erase(const std::string& table, const std::string& key) {
-  Write("DELETE FROM " + table + " WHERE key = ?", {key});
+  Change(table, key, std::nullopt);
 }
 
 void Database::Close::operator()(sqlite3* connection) const {
   sqlite3_close(connection);
 }
 
-int Database::Open(const std::vector<std::string>& tables) {
+int Database::Open() {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(fs::absolute(file).c_str(), &opened);
   connection.reset(opened);
@@ -98,9 +121,71 @@ int Database::Execute(const std::string& sql, std::initializer_list<std::string_
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void Database::Write(const std::string& sql, std::initializer_list<std::string_view> arguments) {
-  if (!connection) return;
-  if (const int result = Execute(sql, arguments); result != SQLITE_OK) WarnUnsaved(result);
+void Database::ReadAsItStands() {
+  // Without room for the write-ahead log's index the file can't be read in the usual way. With its lock held
+  // alone, a connection keeps that index in memory; failing that, the file is read as one that nothing
+  // changes, which misses what the log holds.
+  const std::string path = "file:" + UriPath(fs::absolute(file));
+  const std::pair<std::string, int> attempts[] = {{path, SQLITE_OPEN_READWRITE},
+                                                  {path + "?immutable=1", SQLITE_OPEN_READONLY}};
+  for (const auto& [uri, flags] : attempts) {
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(uri.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
+    connection.reset(opened);
+    if (result == SQLITE_OK) result = Execute("PRAGMA locking_mode = EXCLUSIVE", {}, nullptr);
+    for (const std::string& table : tables) {
+      // A plain error is a table that was never made, and so empty.
+      if (result == SQLITE_OK || result == SQLITE_ERROR)
+        result = Execute("SELECT key, value FROM " + table, {}, &loaded[table]);
+    }
+    // Folding the log into the file is a write, and this one may end halfway.
+    if (opened != nullptr) sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    connection.reset();
+    if (result == SQLITE_OK || result == SQLITE_ERROR) return;
+    loaded.clear();
+  }
+}
+
+bool Database::Reconnect() {
+  if (connection) return true;
+  // Not halfway through a transaction, whose first writes would then be lost to it.
+  if (file.empty() || openTransactions > 0) return false;
+  const int result = Open();
+  loaded.clear();
+  if (result != SQLITE_OK) {
+    connection.reset();
+    return false;
+  }
+  if (std::exchange(hasWarned, false)) Log::Info("{} can be written again", file.string());
+  return true;
+}
+
+void Database::Change(const std::string& table, const std::string& key, std::optional<std::string> value) {
+  if (file.empty()) return;
+  waiting[table][key] = std::move(value);
+  if (Reconnect()) WriteWaiting();
+}
+
+void Database::WriteWaiting() {
+  // As one, so that what waited together is stored together.
+  bool written = Write("SAVEPOINT waiting");
+  for (const auto& [table, changes] : waiting) {
+    for (const auto& [key, value] : changes) {
+      if (!written) break;
+      written = value
+                    ? Write("INSERT OR REPLACE INTO " + table + " (key, value) VALUES (?, ?)", {key, *value})
+                    : Write("DELETE FROM " + table + " WHERE key = ?", {key});
+    }
+  }
+  if (!written) Write("ROLLBACK TO waiting");
+  if (Write("RELEASE waiting") && written) waiting.clear();
+}
+
+bool Database::Write(const std::string& sql, std::initializer_list<std::string_view> arguments) {
+  if (!connection) return false;
+  const int result = Execute(sql, arguments);
+  if (result != SQLITE_OK) WarnUnsaved(result);
+  return result == SQLITE_OK;
 }
 
 bool Database::SetAside() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,16 @@ struct sqlite3;
 
 namespace Engine {
 
-/// The file save.db: tables of texts by key. It never throws. A damaged file is set aside and begun afresh;
-/// one that can't be written costs a warning, and the writes are dropped.
+/// The file save.db: tables of texts by key. It never throws. A damaged file is set aside and begun afresh.
+/// One that can't be written, as on a full disk, is read as it stands and costs one warning; the writes wait,
+/// and each later write tries the file again and takes them along.
 class Database {
  public:
   using Rows = std::map<std::string, std::string>;
+  /// By key; an empty value erases.
+  using Changes = std::map<std::string, std::optional<std::string>>;
 
-  /// Makes the writes during its life one write. It may be nested.
+  /// Makes the writes during its life one write, unless it is cancelled. It may be nested.
   class Transaction {
    public:
     explicit Transaction(Database& database);
@@ -26,8 +30,13 @@ class Database {
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    /// Undoes its writes when it ends.
+    void Cancel() { cancelled = true; }
+
    private:
     Database& database;
+    std::map<std::string, Changes> waitingBefore;
+    bool cancelled = false;
   };
 
   /// With an empty `folder` nothing is stored.
@@ -48,17 +57,25 @@ class Database {
   };
 
   /// These two return SQLite's result code.
-  int Open(const std::vector<std::string>& tables);
+  int Open();
   int Execute(const std::string& sql, std::initializer_list<std::string_view> arguments = {},
               Rows* rows = nullptr);
 
-  void Write(const std::string& sql, std::initializer_list<std::string_view> arguments = {});
+  void ReadAsItStands();
+  bool Reconnect();
+  void Change(const std::string& table, const std::string& key, std::optional<std::string> value);
+  void WriteWaiting();
+  bool Write(const std::string& sql, std::initializer_list<std::string_view> arguments = {});
   bool SetAside();
   void WarnUnsaved(int result);
 
   std::filesystem::path file;
+  std::vector<std::string> tables;
   std::unique_ptr<sqlite3, Close> connection;
   std::map<std::string, Rows> loaded;
+  /// By table: what hasn't reached the file yet.
+  std::map<std::string, Changes> waiting;
+  int openTransactions = 0;
   std::recursive_mutex mutex;
   bool hasWarned = false;
 };

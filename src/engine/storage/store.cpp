@@ -51,8 +51,15 @@ void Store::Remove(const std::string& key) {
 
 void Store::WriteAsOne(const std::function<void()>& writes) {
   const auto lock = database.Lock();
-  const Database::Transaction transaction(database);
-  writes();
+  Database::Transaction transaction(database);
+  const std::map<std::string, std::string> before = values;
+  try {
+    writes();
+  } catch (...) {
+    values = before;
+    transaction.Cancel();
+    throw;
+  }
 }
 
 std::optional<std::string> Store::Find(const std::string& key) const {

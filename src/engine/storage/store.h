@@ -27,7 +27,8 @@ class Store {
   void SaveText(const std::string& key, const std::string& value);
   void Remove(const std::string& key);
 
-  /// Whatever `writes` saves is stored together or not at all. Other threads wait meanwhile.
+  /// Whatever `writes` saves is stored together or not at all. Other threads wait meanwhile. If `writes`
+  /// throws, this store is as it was before, and the exception goes on.
   void WriteAsOne(const std::function<void()>& writes);
 
  private:

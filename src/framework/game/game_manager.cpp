@@ -23,6 +23,30 @@ constexpr int kFrameRate = 60;
 constexpr float kFirstFadeSeconds = 0.1f;
 constexpr float kFadeSeconds = 0.3f;
 
+/// Lets loads go ahead again however the loading routine ends: finished, failed or stopped. It holds a Ref,
+/// because a stopped routine's frame may outlive the manager.
+class LoadingFlag {
+ public:
+  LoadingFlag(bool& flag, Watch owner, std::string scene) : flag(&flag, owner), scene(std::move(scene)) {
+    flag = true;
+  }
+  ~LoadingFlag() {
+    bool* const loading = flag.Get();
+    if (loading == nullptr) return;
+    *loading = false;
+    if (!handedOver) Log::Warning("The load of {} was given up; the next load may start", scene);
+  }
+  LoadingFlag(const LoadingFlag&) = delete;
+  LoadingFlag& operator=(const LoadingFlag&) = delete;
+
+  void HandOver() { handedOver = true; }
+
+ private:
+  Ref<bool> flag;
+  std::string scene;
+  bool handedOver = false;
+};
+
 UserData LoadUserData() {
   try {
     return UserData::FromJson(DataNode::Parse(SaveStore().LoadText(kUserDataKey, "{}"), kUserDataKey));
@@ -91,7 +115,7 @@ void GameManager::SaveUserData() const {
 Routine GameManager::Loading_IE(std::string loadScene) {
   const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(loadScene);
   load->SetActivationAllowed(false);
-  isLoadingScene = true;
+  LoadingFlag loading(isLoadingScene, Lifetime(), loadScene);
 
   sceneTransition->FadeIn(kFadeSeconds);
   while (load->Progress() < SceneLoad::kLoaded ||
@@ -100,7 +124,7 @@ Routine GameManager::Loading_IE(std::string loadScene) {
   }
   load->SetActivationAllowed(true);
   sceneTransition->FadeOut(kFadeSeconds);
-  isLoadingScene = false;
+  loading.HandOver();
 }
 
 }  // namespace Brokkel

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/scene/roster.h"
@@ -31,11 +32,22 @@ Ref<PoolSupporter> TakeParked(int poolingID) {
   return oldest;
 }
 
+/// A copy of a template that lacks its PoolSupporter goes at once, or it would be left where no pool finds
+/// it.
+PoolSupporter& Instantiate(const Template& prefab, SceneObject* parent) {
+  SceneObject& copy = prefab.Instantiate(parent);
+  if (auto* const pooled = copy.Find<PoolSupporter>()) return *pooled;
+  copy.SetActive(false);
+  copy.Destroy();
+  throw std::invalid_argument("The template " + prefab.Name() +
+                              " can't be pooled: its root has no PoolSupporter");
+}
+
 }  // namespace
 
 PoolSupporter& PoolSupporter::Spawn(const Template& prefab, SceneObject* parent) {
   const Ref<PoolSupporter> parked = TakeParked(prefab.InstanceId());
-  PoolSupporter& instance = parked ? *parked : prefab.Instantiate(parent).Get<PoolSupporter>();
+  PoolSupporter& instance = parked ? *parked : Instantiate(prefab, parent);
   instance.inPool = false;
   instance.poolingID = prefab.InstanceId();
   if (instance.settings.enablePooling)

@@ -58,12 +58,15 @@ std::vector<Service::View> ServiceContainer::RegisteredServices() const {
 }
 
 const ServiceContainer::Entry* ServiceContainer::Find(std::type_index type) const {
-  const auto entry = std::ranges::find_if(services, [type](const Entry& e) { return e.view.type == type; });
+  // A service whose owner is gone counts as never registered.
+  const auto entry = std::ranges::find_if(
+      services, [type](const Entry& e) { return e.view.type == type && e.lifetime.IsAlive(); });
   return entry != services.end() ? &*entry : nullptr;
 }
 
 void ServiceContainer::Add(Service::View view, Watch lifetime) {
   if (Find(view.type) == nullptr) {
+    std::erase_if(services, [&](const Entry& e) { return e.view.type == view.type; });
     services.push_back({view, lifetime});
   } else {
     Log::Error("Register: Service of type {} already registered", TypeName(view.type));

@@ -15,9 +15,6 @@ namespace {
 
 namespace GameUtilities = Pavok::GameUtilities;
 
-constexpr float kShortestSwipe = 10;  ///< Pixels.
-constexpr float kShortestPinch = 1;
-
 }  // namespace
 
 void CameraController::HandleRotate(RotateState state, Direction towards) {
@@ -37,12 +34,12 @@ void CameraController::ZoomToValue(float fieldOfView) {
 }
 
 void CameraController::HorizontalHandle(float deltaX) {
-  if (std::abs(deltaX) < kShortestSwipe) return;
+  if (std::abs(deltaX) < settings.shortestSwipe) return;
   Turn(std::copysign(settings.rotateSpeed, deltaX) * Time::Delta());
 }
 
 void CameraController::VerticalHandle(float deltaY) {
-  if (std::abs(deltaY) < kShortestSwipe) return;
+  if (std::abs(deltaY) < settings.shortestSwipe) return;
   Vec3 offset = parts.gameplayCamera->FollowOffset();
   offset.y -= std::copysign(settings.verticalSpeed, deltaY) * Time::Delta();
   offset.y = std::clamp(offset.y, settings.heightRange.x, settings.heightRange.y);
@@ -84,7 +81,7 @@ void CameraController::HandlePinch(const Touch& first, const Touch& second) {
   ResetRotateState();
 
   const float distance = glm::distance(first.position, second.position);
-  if (second.phase != TouchPhase::Began && std::abs(distance - lastDistance) > kShortestPinch) {
+  if (second.phase != TouchPhase::Began && std::abs(distance - lastDistance) > settings.shortestPinch) {
     Zoom(distance > lastDistance ? -1 : 1);
   }
   lastDistance = distance;

@@ -30,6 +30,8 @@ class CameraController final : public Component {
     float autoRotateSpeed = 7;         ///< Degrees a second, left alone.
     float holdRotateSpeed = 80;        ///< Degrees a second, with a rotate button held.
     float changeRotateSpeedScale = 2;  ///< The share of the gap to the wanted speed that a second closes.
+    float shortestSwipe = 10;          ///< Pixels in a frame; a shorter one does nothing.
+    float shortestPinch = 1;           ///< Pixels by which the fingers' distance changes in a frame.
   };
 
   CameraController(Parts parts, Settings settings) : parts(parts), settings(settings) {}

@@ -13,9 +13,6 @@ namespace {
 /// Puts the explosion inside the voxel that was hit rather than in the air before it.
 constexpr float kPenetration = 0.01f;
 
-constexpr float kRocketShake = 2;
-constexpr float kRoundShake = 0.5f;
-
 }  // namespace
 
 Bullet& Bullet::SetDamage(int damage) {
@@ -56,7 +53,7 @@ void Bullet::OnUpdate() {
 
 void Bullet::Explode(Vec3 point) {
   const bool isRocket = settings.gunType == GunType::RocketLauncher;
-  explodable->DoExplosion(point, radius, isRocket ? kRocketShake : kRoundShake);
+  explodable->DoExplosion(point, radius, settings.shakeForce);
   DisableBullet();
   Pavok::PoolSupporter::Spawn(settings.impactFx, Object().Position());
   soundHandler->PlaySFX(isRocket ? GameConfig::RocketImpact : GameConfig::MG_Impact, 1, false);

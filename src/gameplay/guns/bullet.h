@@ -13,8 +13,9 @@ class Bullet final : public Component {
  public:
   struct Settings {
     GunType gunType = GunType::MachineGun;
-    float speed = 60;   ///< Units a second.
-    Template impactFx;  ///< Pooled.
+    float speed = 60;         ///< Units a second.
+    Template impactFx;        ///< Pooled.
+    float shakeForce = 0.5f;  ///< Of the camera's shake at a hit. 2 is strong.
   };
 
   explicit Bullet(Settings settings) : settings(std::move(settings)) {}

@@ -19,6 +19,7 @@
 #include "ui/level/gun_btn_fx.h"
 #include "ui/level/state_node.h"
 #include "ui/rating/rate_popup_controller.h"
+#include "ui/reward/level_reward.h"
 #include "voxel/body/voxel_object_manager.h"
 
 namespace Brokkel::Runtime::UI {
@@ -142,7 +143,7 @@ Routine GameUI::DelayShowEndGameUI_IE() const {
   co_await GetWait(1);
   const int level = levelSupplier->LevelId();
   if (level <= kNewGunLevel) {
-    PayLevelReward();
+    PayLevelReward(*gameManager, levelSupplier->GetLevelSO()->reward, GetCoinType::free);
     if (level == kNewGunLevel) co_await PresentNewGun_IE();
     levelSupplier->UpdateLevelID(level + 1);
     gameManager->ReloadScene();
@@ -171,16 +172,6 @@ Routine GameUI::ShowInter_IE() const {
   co_await GetWait(0.1f);
   AdManager::Instance()->ShowInterstitial({}, {}, "PassLevel", /*isIgnorCappingTime=*/false,
                                           /*ignorLevelCondition=*/true);
-}
-
-void GameUI::PayLevelReward() const {
-  gameManager->SetPlayerGold(int64_t(gameManager->PlayerGold()) + levelSupplier->GetLevelSO()->reward);
-  FirebaseLogEvent();
-}
-
-void GameUI::FirebaseLogEvent() const {
-  Analytics::LogForLevel("get_coin_ads", {{ParameterName::type, "free"},
-                                          {ParameterName::cash, std::to_string(gameManager->CashIn())}});
 }
 
 }  // namespace Brokkel::Runtime::UI

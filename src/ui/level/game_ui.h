@@ -60,8 +60,6 @@ class GameUI final : public Component {
   Routine DelayShowEndGameUI_IE() const;
   Routine PresentNewGun_IE() const;
   Routine ShowInter_IE() const;
-  void PayLevelReward() const;
-  void FirebaseLogEvent() const;
 
   Parts parts;
 

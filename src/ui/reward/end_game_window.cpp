@@ -90,16 +90,10 @@ void EndGameWindow::OnRewardSuccess() {
 
 void EndGameWindow::PayAndMoveOn(int gold, GetCoinType type) {
   isPaid = true;
-  gameManager->SetPlayerGold(int64_t(gameManager->PlayerGold()) + gold);
+  PayLevelReward(*gameManager, gold, type);
   gameManager->SetGoldGiveLastLevel(gold);
-  FirebaseLogEvent(type);
   levelSupplier->UpdateLevelID(Saturate(int64_t(levelSupplier->LevelId()) + 1));
   gameManager->ReloadScene();
-}
-
-void EndGameWindow::FirebaseLogEvent(GetCoinType type) const {
-  Analytics::LogForLevel("get_coin_ads", {{ParameterName::type, type == GetCoinType::free ? "free" : "ads"},
-                                          {ParameterName::cash, std::to_string(gameManager->CashIn())}});
 }
 
 }  // namespace Brokkel::Runtime::UI

@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "framework/game/game_manager.h"
+#include "ui/reward/level_reward.h"
 
 namespace Brokkel::Runtime::UI {
 
@@ -15,8 +16,6 @@ namespace Brokkel::Runtime::UI {
 class EndGameWindow final : public Component, public IEndgameWindow {
  public:
   using Interfaces = Implements<IEndgameWindow>;
-
-  enum class GetCoinType { free, ads };
 
   struct Parts {
     Ref<Label> rewardTxt;
@@ -48,7 +47,6 @@ class EndGameWindow final : public Component, public IEndgameWindow {
   void RewardBtnClick();
   void OnRewardSuccess();
   void PayAndMoveOn(int gold, GetCoinType type);
-  void FirebaseLogEvent(GetCoinType type) const;
 
   Parts parts;
   int reward = 0;

@@ -82,6 +82,7 @@ Routine TutorialWindow::TutorialLevel3_IE() {
   parts.swapHint->SetActive(true);
   guns->SetLockedGun(false);
   co_await OnClickWait(*parts.machineBtn);
+  ClearSpotlight();
   Analytics::LogMilestone("FTUE_click_swapgun");
 
   parts.content->SetActive(false);

@@ -73,9 +73,14 @@ void TutorialWindow::Spotlight(const SceneObject& target, Vec2 size) {
   ShowTutHand(target.Position(), false);
 }
 
-void TutorialWindow::ShowShootingHint() {
+void TutorialWindow::ClearSpotlight() {
   spotlit = nullptr;
   parts.unmaskController->Hide();
+  parts.hanTut->SetActive(false);
+}
+
+void TutorialWindow::ShowShootingHint() {
+  ClearSpotlight();
   ShowTutHand(Vec3(0), true);
   parts.tapHoldTxt->SetActive(true);
 }

@@ -70,7 +70,9 @@ class TutorialWindow final : public Component {
 
   void ShowTutHand(Vec3 pos, bool isLocal) const;
   void BlockScreen() const;
+  /// Keeps the spotlight and the hand on `target` until it is cleared.
   void Spotlight(const SceneObject& target, Vec2 size);
+  void ClearSpotlight();
   void ShowShootingHint();
   Routine WaitToHideTapHoldDes_IE() const;
   Routine WaitForState_IE(GameState state) const;
