@@ -3,7 +3,7 @@ set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
 
 # Each becomes the target PkgConfig::<name>. glm, nlohmann-json and CLI11 are headers on the default path.
-foreach(name bullet fmt freetype2 glesv2 libcurl openal sdl2 spdlog sqlite3 stb)
+foreach(name bullet fmt freetype2 glesv2 harfbuzz libcurl openal sdl2 spdlog sqlite3 stb)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
 endforeach()
 

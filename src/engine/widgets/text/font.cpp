@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <hb-ft.h>
+#include <hb.h>
 
 #include "engine/base/data_error.h"
 #include "engine/base/shared.h"
@@ -16,6 +19,8 @@ namespace Engine {
 namespace {
 
 constexpr float kSubpixels = 64;
+/// Runs kept shaped. Past this many, as when a counter shows a new figure each frame, they are all dropped.
+constexpr size_t kShapedRunsKept = 512;
 
 template <class Handle, auto Release>
 using Owned =
@@ -48,14 +53,25 @@ void Stamp(Coverage& target, const Coverage& shape, int drop) {
   }
 }
 
+/// A shaper that reads the face's own tables and metrics, at 64 steps to the font unit. It measures from the
+/// tables rather than through FreeType, so it doesn't care what size the face was last rasterised at.
+hb_font_t* ShaperOf(FT_Face outlines) {
+  hb_face_t* tables = hb_ft_face_create_referenced(outlines);
+  hb_font_t* shaper = hb_font_create(tables);
+  hb_face_destroy(tables);
+  const int scale = int(outlines->units_per_EM * kSubpixels);
+  hb_font_set_scale(shaper, scale, scale);
+  return shaper;
+}
+
 }  // namespace
 
 struct Font::Face {
   /// With a `strokeWidth` in pixels, the band of that width on either side of the glyph's edge.
-  Coverage Render(char32_t code, int pixelsPerEm, float strokeWidth) const {
+  Coverage Render(uint32_t index, int pixelsPerEm, float strokeWidth) const {
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(outlines.get(), 0, pixelsPerEm) != 0 ||
-        FT_Load_Char(outlines.get(), code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Load_Glyph(outlines.get(), index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(outlines->glyph, &glyph) != 0) {
       return {};
     }
@@ -75,12 +91,32 @@ struct Font::Face {
     return loaded ? outlines->glyph->metrics : FT_Glyph_Metrics();
   }
 
+  std::vector<ShapedGlyph> Shape(std::u32string_view run) const {
+    const std::vector<hb_codepoint_t> codes(run.begin(), run.end());
+    const Owned<hb_buffer_t*, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_codepoints(buffer.get(), codes.data(), int(codes.size()), 0, int(codes.size()));
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(shaper.get(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    std::vector<ShapedGlyph> glyphs(count);
+    for (unsigned i = 0; i < count; ++i) {
+      glyphs[i] = {infos[i].codepoint, infos[i].cluster, ToEms(places[i].x_advance) / kSubpixels,
+                   Vec2(ToEms(places[i].x_offset), ToEms(places[i].y_offset)) / kSubpixels};
+    }
+    return glyphs;
+  }
+
   float ToEms(FT_Pos length) const { return float(length) / float(outlines->units_per_EM); }
 
   Owned<FT_Library, FT_Done_FreeType> library;
   Owned<FT_Face, FT_Done_Face> outlines;
   Owned<FT_Stroker, FT_Stroker_Done> stroker;
-  std::unordered_map<char32_t, float> advances;
+  Owned<hb_font_t*, hb_font_destroy> shaper;
+  std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shapedRuns;
   float capHeight = 0;
 };
 
@@ -102,6 +138,7 @@ Font::Font(Typeface typeface) : face(std::make_unique<Face>()) {
   face->outlines.reset(outlines);
   face->stroker.reset(stroker);
   if (!opened) throw DataError(file, "expected an OpenType font");
+  face->shaper.reset(ShaperOf(outlines));
   face->capHeight = face->ToEms(face->Measure('H').horiBearingY);
 }
 
@@ -111,23 +148,26 @@ bool Font::Has(char32_t code) const {
   return FT_Get_Char_Index(face->outlines.get(), code) != 0;
 }
 
-float Font::Advance(char32_t code) {
-  const auto [entry, isNew] = face->advances.try_emplace(code);
-  if (isNew) entry->second = face->ToEms(face->Measure(code).horiAdvance);
-  return entry->second;
-}
-
 float Font::CapHeight() const {
   return face->capHeight;
 }
 
-Coverage Font::Rasterise(char32_t code, int pixelsPerEm) {
-  return face->Render(code, pixelsPerEm, 0);
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view run) {
+  auto& kept = face->shapedRuns;
+  std::u32string key(run);
+  if (kept.size() >= kShapedRunsKept && !kept.contains(key)) kept.clear();
+  const auto [entry, isNew] = kept.try_emplace(std::move(key));
+  if (isNew) entry->second = face->Shape(run);
+  return entry->second;
 }
 
-Coverage Font::RasteriseOutline(char32_t code, int pixelsPerEm) {
-  const Coverage body = Rasterise(code, pixelsPerEm);
-  const Coverage rim = face->Render(code, pixelsPerEm, kOutlineWidth * float(pixelsPerEm));
+Coverage Font::Rasterise(uint32_t glyph, int pixelsPerEm) {
+  return face->Render(glyph, pixelsPerEm, 0);
+}
+
+Coverage Font::RasteriseOutline(uint32_t glyph, int pixelsPerEm) {
+  const Coverage body = Rasterise(glyph, pixelsPerEm);
+  const Coverage rim = face->Render(glyph, pixelsPerEm, kOutlineWidth * float(pixelsPerEm));
   const int drop = int(std::lround(kShadowDrop * float(pixelsPerEm)));
 
   Coverage grown{rim.origin - Int2(0, drop), rim.size + Int2(0, drop), {}};

@@ -23,8 +23,8 @@ int GlyphAtlas::RasterSizeFor(float pixelsPerEm) {
 const GlyphAtlas::Sprite& GlyphAtlas::Find(const Key& key) {
   if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
   Font& font = Font::Of(key.typeface);
-  const Coverage coverage = key.outline ? font.RasteriseOutline(key.code, key.pixelsPerEm)
-                                        : font.Rasterise(key.code, key.pixelsPerEm);
+  const Coverage coverage = key.outline ? font.RasteriseOutline(key.glyph, key.pixelsPerEm)
+                                        : font.Rasterise(key.glyph, key.pixelsPerEm);
   return sprites[key] = Pack(coverage, key.pixelsPerEm);
 }
 

@@ -13,7 +13,7 @@ class GlyphAtlas {
  public:
   struct Key {
     Typeface typeface;
-    char32_t code;
+    uint32_t glyph;  ///< Among the typeface's glyphs.
     int pixelsPerEm;
     bool outline;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "engine/base/shared.h"
 #include "engine/widgets/text/glyph_atlas.h"
@@ -18,8 +19,11 @@ constexpr float kSmallestSize = 1;
 /// Lengths are in ems.
 struct Glyph {
   Letter letter;
+  size_t letterIndex;
   Typeface typeface;
+  uint32_t index;
   float advance;
+  Vec2 offset;
 };
 
 struct Line {
@@ -35,13 +39,53 @@ struct Paragraph {
   float Height() const { return 1 + kLinePitch * float(lines.size() - 1); }
 };
 
+bool IsControl(char32_t code) {
+  return code < ' ';
+}
+
+Typeface TypefaceFor(char32_t code, Typeface wanted) {
+  return Font::Of(wanted).Has(code) ? wanted : Typeface::Body;
+}
+
+/// How many of the letters, from the first, are shaped together: those of one typeface and one colour. A
+/// control character, such as a line break, is a run of its own.
+size_t RunLength(std::span<const Letter> letters, Typeface wanted) {
+  const Letter& first = letters.front();
+  if (IsControl(first.code)) return 1;
+  const Typeface typeface = TypefaceFor(first.code, wanted);
+  size_t length = 1;
+  while (length < letters.size() && !IsControl(letters[length].code) &&
+         letters[length].color == first.color && TypefaceFor(letters[length].code, wanted) == typeface) {
+    ++length;
+  }
+  return length;
+}
+
+/// `first` is the index of the run's first letter in the text.
+void AppendRun(std::span<const Letter> run, size_t first, Typeface wanted, float tracking,
+               std::vector<Glyph>& glyphs) {
+  if (IsControl(run.front().code)) {
+    glyphs.push_back({run.front(), first, wanted, 0, 0, Vec2(0)});
+    return;
+  }
+  const Typeface typeface = TypefaceFor(run.front().code, wanted);
+  std::u32string codes;
+  for (const Letter& letter : run) codes += letter.code;
+  for (const ShapedGlyph& shaped : Font::Of(typeface).Shape(codes)) {
+    glyphs.push_back({run[shaped.cluster], first + shaped.cluster, typeface, shaped.index,
+                      shaped.advance + tracking, shaped.offset});
+  }
+}
+
 std::vector<Glyph> Shape(std::string_view text, const TextStyle& style) {
   const float tracking = style.outline.a > 0 ? kOutlineTracking : 0;
+  const std::vector<Letter> letters = ReadLetters(text, style.richText);
   std::vector<Glyph> glyphs;
-  for (const Letter& letter : ReadLetters(text, style.richText)) {
-    const Typeface typeface = Font::Of(style.typeface).Has(letter.code) ? style.typeface : Typeface::Body;
-    const float advance = letter.code < ' ' ? 0 : Font::Of(typeface).Advance(letter.code) + tracking;
-    glyphs.push_back({letter, typeface, advance});
+  for (size_t first = 0; first < letters.size();) {
+    const std::span<const Letter> rest = std::span(letters).subspan(first);
+    const size_t length = RunLength(rest, style.typeface);
+    AppendRun(rest.first(length), first, style.typeface, tracking, glyphs);
+    first += length;
   }
   return glyphs;
 }
@@ -114,9 +158,10 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, const R
   for (const Line& line : paragraph.lines) {
     Vec2& pen = layout.end = {rect.min.x + (rect.size.x - line.width * size) * share.x, baseline};
     for (const Glyph& glyph : line.glyphs) {
-      const Rect cell{pen, Vec2(glyph.advance, 1) * size};
+      const Rect cell{pen + glyph.offset * size, Vec2(glyph.advance, 1) * size};
       if (glyph.letter.code > ' ') {
-        layout.characters.push_back({glyph.letter, glyph.typeface, CornersOf(cell), baseline});
+        layout.characters.push_back(
+            {glyph.letter, glyph.letterIndex, glyph.index, glyph.typeface, CornersOf(cell), baseline});
       }
       pen.x += cell.size.x;
     }
@@ -133,12 +178,12 @@ void TextLayout::Paint(const Brush& brush, const TextStyle& style) const {
     // The outline also lies under the letters. It fades faster than they do, or it would darken them.
     const Color rim = style.outline.WithAlpha(style.outline.a * style.color.a * style.color.a * brush.alpha);
     for (const Character& c : characters) {
-      PaintGlyph(brush, c, atlas.Find({c.typeface, c.letter.code, raster, true}), rim);
+      PaintGlyph(brush, c, atlas.Find({c.typeface, c.glyph, raster, true}), rim);
     }
   }
   for (const Character& c : characters) {
     const Color color = c.letter.color.value_or(style.color).WithAlpha(style.color.a);
-    PaintGlyph(brush, c, atlas.Find({c.typeface, c.letter.code, raster, false}), color);
+    PaintGlyph(brush, c, atlas.Find({c.typeface, c.glyph, raster, false}), color);
   }
 }
 

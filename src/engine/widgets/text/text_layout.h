@@ -11,12 +11,15 @@ namespace Engine {
 
 /// A text set in a rectangle, in that rectangle's space.
 struct TextLayout {
-  /// A visible character. Its glyph follows its corners, wherever they are moved.
+  /// A visible glyph, which follows its corners wherever they are moved. Mostly it shows one letter, but a
+  /// ligature shows several, and a letter may take more than one glyph.
   struct Character {
-    Letter letter;
+    Letter letter;       ///< The first that the glyph shows.
+    size_t letterIndex;  ///< Of `letter` among the text's letters, tags left out.
+    uint32_t glyph;      ///< Among the typeface's glyphs.
     Typeface typeface;
-    Corners
-        corners;  ///< Of a cell that stands on the baseline, as wide as the glyph's advance and one em high.
+    Corners corners;  ///< Of a cell as wide as the glyph's advance and one em high, on the baseline unless
+                      ///< the typeface moves the glyph off it.
     float baseline;
   };
 
