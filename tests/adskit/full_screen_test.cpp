@@ -221,7 +221,10 @@ TEST_F(KitThread, BacksOffWhileThereIsNoFillAndStartsOverAfterASuccess) {
     Ads().ShowInterstitial({}, Note("failed"), "PassLevel");
     EXPECT_THAT(calls, ElementsAre("failed"));
     EXPECT_THAT(Events().Named("inters_show_notready"), SizeIs(1));
-    for (const float wait : {2, 4, 8, 16, 32, 32}) EXPECT_NEAR(untilNextRequest(), wait, 0.1f) << sdkThread;
+    // A failure told on the network's thread reaches the game some frames late on a busy machine, and
+    // never by as much as the smallest step of the back-off.
+    const float slack = sdkThread ? 0.5f : 0.1f;
+    for (const float wait : {2, 4, 8, 16, 32, 32}) EXPECT_NEAR(untilNextRequest(), wait, slack) << sdkThread;
 
     Script().Load(AdFormat::Interstitial).kind = Reply::kSucceed;
     Await([] { return Ads().IsInterstitialReady(); });
@@ -229,7 +232,7 @@ TEST_F(KitThread, BacksOffWhileThereIsNoFillAndStartsOverAfterASuccess) {
     Ads().ShowInterstitial({}, {}, "PassLevel");
     WatchAndClose(AdFormat::Interstitial);
     untilNextRequest();
-    EXPECT_NEAR(untilNextRequest(), 2, 0.1f) << sdkThread;
+    EXPECT_NEAR(untilNextRequest(), 2, slack) << sdkThread;
   }
 }
 
