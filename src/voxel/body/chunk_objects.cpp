@@ -13,14 +13,6 @@ namespace {
 
 constexpr float kRebuildMicroseconds = 30;  ///< For a chunk's mesh and collider.
 
-/// Makes one of several meshes ready for the physics, on any thread.
-struct BakeMeshPhysicsJob {
-  std::span<const Mesh* const> meshes;
-  bool isDynamic;  ///< A falling body needs convex shapes.
-
-  CollisionData Execute(size_t index) const { return BakeMesh(meshes[index]->Data(), isDynamic); }
-};
-
 }  // namespace
 
 void ChunkObjects::AddChunkFromBake(const Chunk& chunk, SceneObject& bakedObject) {
@@ -49,27 +41,39 @@ void ChunkObjects::ClearMeshes() {
 }
 
 void ChunkObjects::Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex) {
-  std::vector<JobHandle> meshJobs(chunks.size());
-  std::vector<const Mesh*> meshes(chunks.size());
-  for (size_t i = 0; i < chunks.size(); ++i) {
-    Entry& entry = entries.at(chunks[i]);
-    meshes[i] = entry.mesh.get();
-    if (!std::exchange(entry.isMeshed, true) || chunks[i]->NeedsMesh())
-      meshJobs[i] = chunks[i]->ScheduleChunkMeshConstructJob(colors, *entry.mesh);
+  const Rebuilding body{this, {chunks.begin(), chunks.end()}, colors, convex};
+  Rebuild(std::span(&body, 1));
+}
+
+void ChunkObjects::Rebuild(std::span<const Rebuilding> bodies) {
+  struct Work {
+    Entry* entry;
+    Chunk* chunk;
+    JobHandle mesh;
+    bool convex;
+  };
+  std::vector<Work> work;
+  for (const Rebuilding& body : bodies) {
+    for (Chunk* chunk : body.chunks) {
+      Entry& entry = body.objects->entries.at(chunk);
+      JobHandle mesh;
+      if (!std::exchange(entry.isMeshed, true) || chunk->NeedsMesh())
+        mesh = chunk->ScheduleChunkMeshConstructJob(body.colors, *entry.mesh);
+      work.push_back({&entry, chunk, std::move(mesh), body.convex});
+    }
   }
 
   // One batch for both steps: the workers wake once, and bake a mesh while it is still in their cache.
-  const BakeMeshPhysicsJob bake{meshes, convex};
-  std::vector<CollisionData> shapes(chunks.size());
-  Jobs::ParallelFor(chunks.size(), kRebuildMicroseconds, [&](size_t i) {
-    if (meshJobs[i]) meshJobs[i]();
-    shapes[i] = bake.Execute(i);
+  std::vector<CollisionData> shapes(work.size());
+  Jobs::ParallelFor(work.size(), kRebuildMicroseconds, [&](size_t i) {
+    if (work[i].mesh) work[i].mesh();
+    shapes[i] = BakeMesh(work[i].entry->mesh->Data(), work[i].convex);
   });
 
-  for (size_t i = 0; i < chunks.size(); ++i) {
-    const Entry& entry = entries.at(chunks[i]);
+  for (size_t i = 0; i < work.size(); ++i) {
+    const Entry& entry = *work[i].entry;
     entry.collider->SetShape(std::move(shapes[i]));
-    if (chunks[i]->IsDirty() && std::exchange(chunks[i]->RequireReApplyToMeshFilter, false))
+    if (work[i].chunk->IsDirty() && std::exchange(work[i].chunk->RequireReApplyToMeshFilter, false))
       entry.renderer->SetMesh(entry.mesh);
   }
 }

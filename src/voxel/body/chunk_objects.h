@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
@@ -28,8 +29,19 @@ class ChunkObjects {
   /// Leaves every renderer with an empty mesh.
   void ClearMeshes();
 
+  /// One body's share of a rebuild that several bodies make at once.
+  struct Rebuilding {
+    ChunkObjects* objects;
+    std::vector<Chunk*> chunks;
+    ColorSource colors;
+    bool convex;  ///< A falling body needs convex shapes.
+  };
+
   /// Meshes those of the chunks that are new or stale and bakes the colliders of all of them, on the workers.
   void Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex);
+  /// The same for several bodies, which the workers wake for once. The colliders change body by body, in
+  /// order.
+  static void Rebuild(std::span<const Rebuilding> bodies);
 
  private:
   struct Entry {

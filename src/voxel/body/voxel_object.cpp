@@ -53,6 +53,12 @@ void VoxelObject::InitCustom(std::span<const Int3> cells, std::span<const Vec2> 
 }
 
 void VoxelObject::InitFromPiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic) {
+  PlacePiece(std::move(piece), lastParentTr, id, dynamic);
+  BuildMeshNonLazy();
+  FinishPiece();
+}
+
+void VoxelObject::PlacePiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic) {
   voxelStartSize = piece.voxelCount;
   UpdateDynamicState(dynamic);
   chunks = std::move(piece.chunks);
@@ -60,9 +66,10 @@ void VoxelObject::InitFromPiece(Piece piece, const SceneObject& lastParentTr, in
 
   chunkObjects = std::make_unique<ChunkObjects>(Object(), parts.material);
   for (const auto& chunk : chunks.All()) chunkObjects->AddChunkVisual(*chunk);
-
   SetMasterId(id);
-  BuildMeshNonLazy();
+}
+
+void VoxelObject::FinishPiece() {
   BuildChunkConnectedComponents(false);
   isInit = true;
 }
@@ -112,8 +119,14 @@ void VoxelObject::RemoveChunk(Int3 cell) {
 }
 
 void VoxelObject::BuildMeshes(bool everyCollider) {
-  const auto changed = chunks.Where([&](const Chunk& chunk) { return everyCollider || chunk.NeedsMesh(); });
-  chunkObjects->Rebuild(changed, Manager().GetMasterInfo(masterId)->Colors(), isDynamic);
+  const ChunkObjects::Rebuilding rebuilding = MeshesToBuild(everyCollider);
+  ChunkObjects::Rebuild(std::span(&rebuilding, 1));
+}
+
+ChunkObjects::Rebuilding VoxelObject::MeshesToBuild(bool everyCollider) {
+  return {chunkObjects.get(),
+          chunks.Where([&](const Chunk& chunk) { return everyCollider || chunk.NeedsMesh(); }),
+          Manager().GetMasterInfo(masterId)->Colors(), isDynamic};
 }
 
 RigidBody& VoxelObject::Body() {

@@ -89,6 +89,9 @@ class VoxelObject final : public Component {
 
   void InitFromBakedChunk(int id);
   void InitFromPiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic);
+  /// InitFromPiece in two halves, with the meshes and colliders to be built in between.
+  void PlacePiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic);
+  void FinishPiece();
   Chunk& AddChunkFromBake(BakedChunk& baked);
   Chunk& AddChunk(Int3 cell);
   void RemoveChunk(Int3 cell);
@@ -98,11 +101,12 @@ class VoxelObject final : public Component {
   /// Gives the chunks whose meshes are stale new ones, and new colliders. `everyCollider` renews the others
   /// too.
   void BuildMeshes(bool everyCollider);
+  ChunkObjects::Rebuilding MeshesToBuild(bool everyCollider);
 
   void UpdateDirtyChunk();
   void CheckAndRemoveEmptyChunk();
-  /// False if the group doesn't match the chunks.
-  bool Detach(const ComponentGroup& group);
+  /// Makes a body of the group, all but its meshes and colliders. Null if the group doesn't match the chunks.
+  VoxelObject* Detach(const ComponentGroup& group);
   void StartFalling();
   void OnImpact(const Contact& contact);
 

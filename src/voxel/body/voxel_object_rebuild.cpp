@@ -68,25 +68,36 @@ void VoxelObject::CheckForDetachComponent() {
   const std::vector<ComponentGroup> groups = FindMasterConnectedComponentJob{chunks}.Execute();
   if (groups.size() <= 1) return;
 
+  std::vector<VoxelObject*> pieces;
   for (const ComponentGroup& group : std::span(groups).subspan(1)) {
-    if (Detach(group)) continue;
-    Log::Error("WTF");
-    break;
+    VoxelObject* piece = Detach(group);
+    if (piece == nullptr) {
+      Log::Error("WTF");
+      break;
+    }
+    pieces.push_back(piece);
   }
+
+  // All the pieces' meshes and colliders at once: a collapse breaks off several in one frame.
+  std::vector<ChunkObjects::Rebuilding> rebuilds;
+  for (VoxelObject* piece : pieces) rebuilds.push_back(piece->MeshesToBuild(true));
+  ChunkObjects::Rebuild(rebuilds);
+  for (VoxelObject* piece : pieces) piece->FinishPiece();
+
   CheckAndRemoveEmptyChunk();
 }
 
-bool VoxelObject::Detach(const ComponentGroup& group) {
+VoxelObject* VoxelObject::Detach(const ComponentGroup& group) {
   std::optional<Piece> piece = TakePiece(group);
-  if (!piece) return false;
+  if (!piece) return nullptr;
   if (piece->voxelCount == 0) Log::Info("WTF");
 
   VoxelObject& part = SceneObject::Create(Object().Name() + "_Part").Add<VoxelObject>();
   part.SetMaterial(parts.material);
   part.Body().SetMass(float(piece->voxelCount) * kPieceMassPerVoxel);
   part.Body().SetKinematic(group.isGrounded);
-  part.InitFromPiece(std::move(*piece), Object(), masterId, !group.isGrounded);
-  return true;
+  part.PlacePiece(std::move(*piece), Object(), masterId, !group.isGrounded);
+  return &part;
 }
 
 void VoxelObject::StartFalling() {
