@@ -80,6 +80,7 @@ void VoxelObject::CheckForDetachComponent() {
 
   // All the pieces' meshes and colliders at once: a collapse breaks off several in one frame.
   std::vector<ChunkObjects::Rebuilding> rebuilds;
+  rebuilds.reserve(pieces.size());
   for (VoxelObject* piece : pieces) rebuilds.push_back(piece->MeshesToBuild(true));
   ChunkObjects::Rebuild(rebuilds);
   for (VoxelObject* piece : pieces) piece->FinishPiece();
