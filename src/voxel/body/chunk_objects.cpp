@@ -40,11 +40,6 @@ void ChunkObjects::ClearMeshes() {
   for (const auto& [chunk, entry] : entries) entry.mesh->Apply({});
 }
 
-void ChunkObjects::Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex) {
-  const Rebuilding body{this, {chunks.begin(), chunks.end()}, colors, convex};
-  Rebuild(std::span(&body, 1));
-}
-
 void ChunkObjects::Rebuild(std::span<const Rebuilding> bodies) {
   struct Work {
     Entry* entry;

@@ -37,10 +37,8 @@ class ChunkObjects {
     bool convex;  ///< A falling body needs convex shapes.
   };
 
-  /// Meshes those of the chunks that are new or stale and bakes the colliders of all of them, on the workers.
-  void Rebuild(std::span<Chunk* const> chunks, const ColorSource& colors, bool convex);
-  /// The same for several bodies, which the workers wake for once. The colliders change body by body, in
-  /// order.
+  /// Meshes those of the bodies' chunks that are new or stale and bakes the colliders of all of them, on the
+  /// workers, which wake once for all the bodies. The colliders change body by body, in order.
   static void Rebuild(std::span<const Rebuilding> bodies);
 
  private:
