@@ -132,22 +132,23 @@ void ParticleSystem::EmitDue(float seconds) {
 
 void ParticleSystem::LookAhead() {
   if (settings.collidesWith == 0) return;
-  std::vector<Particle*> looking;
-  std::vector<Physics::RayQuery> rays;
-  for (Particle& particle : particles) {
-    if (std::ssize(looking) >= settings.maxCollisionShapes) break;
+  looking.clear();
+  rays.clear();
+  for (size_t i = 0; i < particles.size() && std::ssize(looking) < settings.maxCollisionShapes; ++i) {
+    const Particle& particle = particles[i];
     if (particle.age < particle.nextLook) continue;
     // A little further than it gets before the next look, which comes on a frame's boundary.
     constexpr float kSeconds = kLookAheadSeconds * 1.3f;
     const Vec3 way =
         particle.velocity * kSeconds - kUp * ((settings.gravity * kSeconds * kSeconds + particle.size) / 2);
-    looking.push_back(&particle);
+    looking.push_back(i);
     rays.push_back({{particle.position, NormalizeOrZero(way)}, glm::length(way) + particle.size / 2});
   }
+  if (looking.empty()) return;
 
   const auto hits = Physics::RaycastEach(rays, settings.collidesWith);
   for (size_t i = 0; i < looking.size(); ++i) {
-    Particle& particle = *looking[i];
+    Particle& particle = particles[looking[i]];
     particle.nextLook = particle.age + kLookAheadSeconds;
     particle.obstacle = hits[i] ? Vec4(hits[i]->normal, glm::dot(hits[i]->normal, hits[i]->point)) : Vec4(0);
   }

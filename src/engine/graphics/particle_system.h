@@ -6,6 +6,7 @@
 
 #include "engine/base/random.h"
 #include "engine/graphics/visual.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/layer.h"
 
 namespace Engine {
@@ -95,6 +96,8 @@ class ParticleSystem final : public Visual {
 
   Settings settings;
   std::vector<Particle> particles;
+  std::vector<size_t> looking;  ///< This frame's lookers, by index, and their rays: kept for their room.
+  std::vector<Physics::RayQuery> rays;
   RandomStream random;
   bool playing = false;
   bool burstIsDue = false;

@@ -26,7 +26,11 @@ class Surface final : public btConcaveShape {
 
   const Bounds& GetBounds() const { return bounds; }
   /// The corners of its triangles, three a triangle.
-  std::span<const Vec3> Corners() const { return {triangles.data()->data(), triangles.size() * 3}; }
+  std::span<const Vec3> Corners() const {
+    static_assert(sizeof(std::array<Vec3, 3>) == 3 * sizeof(Vec3));
+    return triangles.empty() ? std::span<const Vec3>()
+                             : std::span(triangles.front().data(), triangles.size() * 3);
+  }
 
   /// The nearest front face within `distance`.
   std::optional<Hit> Raycast(const Ray& ray, float distance) const;
