@@ -10,7 +10,6 @@
 #include "engine/scene/object_tweens.h"
 #include "framework/services/service_container.h"
 #include "framework/utilities/game_utils.h"
-#include "gameplay/analytics.h"
 #include "ui/level/game_ui.h"
 
 namespace Brokkel::Runtime::UI {

@@ -26,8 +26,7 @@ class GreedyMerger {
     for (const Vec2 uv : voxels.Uvs()) colors.push_back(texture.GetColor(uv));
   }
 
-  void Merge(Face face, int depth, const FacePlanes::Plane& given) {
-    FacePlanes::Plane plane = given;
+  void Merge(Face face, int depth, FacePlanes::Plane plane) {
     const FaceAxes axes = kFaceAxes[face];
     const int uStride = kStrides[axes.u];
     const int vStride = kStrides[axes.v];
