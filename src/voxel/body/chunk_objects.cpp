@@ -13,6 +13,14 @@ namespace {
 
 constexpr float kRebuildMicroseconds = 30;  ///< For a chunk's mesh and collider.
 
+/// Makes one of several meshes ready for the physics, on any thread.
+struct BakeMeshPhysicsJob {
+  std::vector<const Mesh*> meshes;
+  bool isDynamic;  ///< A falling body needs convex shapes.
+
+  CollisionData Execute(size_t index) const { return BakeMesh(meshes[index]->Data(), isDynamic); }
+};
+
 }  // namespace
 
 void ChunkObjects::AddChunkFromBake(const Chunk& chunk, SceneObject& bakedObject) {
@@ -45,24 +53,30 @@ void ChunkObjects::Rebuild(std::span<const Rebuilding> bodies) {
     Entry* entry;
     Chunk* chunk;
     JobHandle mesh;
-    bool convex;
+    const BakeMeshPhysicsJob* bake;
+    size_t index;  ///< In the bake's meshes.
   };
+  std::vector<BakeMeshPhysicsJob> bakes;
+  bakes.reserve(bodies.size());
   std::vector<Work> work;
   for (const Rebuilding& body : bodies) {
+    BakeMeshPhysicsJob& bake = bakes.emplace_back(BakeMeshPhysicsJob{.isDynamic = body.convex});
     for (Chunk* chunk : body.chunks) {
       Entry& entry = body.objects->entries.at(chunk);
       JobHandle mesh;
       if (!std::exchange(entry.isMeshed, true) || chunk->NeedsMesh())
         mesh = chunk->ScheduleChunkMeshConstructJob(body.colors, *entry.mesh);
-      work.push_back({&entry, chunk, std::move(mesh), body.convex});
+      work.push_back({&entry, chunk, std::move(mesh), &bake, bake.meshes.size()});
+      bake.meshes.push_back(entry.mesh.get());
     }
   }
 
-  // One batch for both steps: the workers wake once, and bake a mesh while it is still in their cache.
+  // One batch for both steps and all the bodies: the workers wake once, and bake a mesh while it is still in
+  // their cache.
   std::vector<CollisionData> shapes(work.size());
   Jobs::ParallelFor(work.size(), kRebuildMicroseconds, [&](size_t i) {
     if (work[i].mesh) work[i].mesh();
-    shapes[i] = BakeMesh(work[i].entry->mesh->Data(), work[i].convex);
+    shapes[i] = work[i].bake->Execute(work[i].index);
   });
 
   for (size_t i = 0; i < work.size(); ++i) {
