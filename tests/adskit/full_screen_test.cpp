@@ -212,27 +212,33 @@ TEST_F(KitThread, BacksOffWhileThereIsNoFillAndStartsOverAfterASuccess) {
     settings.sdkScript.Load(AdFormat::Interstitial) = {Reply::kFail, 0};
     calls.clear();
     Boot();
-    const auto untilNextRequest = [&] {
-      Events().Forget();
-      return Await([&] { return !Events().Named("inters_request").empty(); });
-    };
-    untilNextRequest();
+    const auto count = [&](const char* name) { return Events().Named(name).size(); };
+    Await([&] { return count("inters_request") > 0; });
     EXPECT_EQ(Events().Named("inters_request").at(0)["location"], "FirstLoad");
     Ads().ShowInterstitial({}, Note("failed"), "PassLevel");
     EXPECT_THAT(calls, ElementsAre("failed"));
     EXPECT_THAT(Events().Named("inters_show_notready"), SizeIs(1));
-    // A failure told on the network's thread reaches the game some frames late on a busy machine, and
-    // never by as much as the smallest step of the back-off.
-    const float slack = sdkThread ? 0.5f : 0.1f;
-    for (const float wait : {2, 4, 8, 16, 32, 32}) EXPECT_NEAR(untilNextRequest(), wait, slack) << sdkThread;
+
+    // The back-off starts when the game hears of the failure. On a busy machine the network's thread tells it
+    // some frames after the request, and its event may come later still, so the wait lies between the two.
+    const auto nextRequestIsDue = [&](float wait) {
+      const float toFailure =
+          Await([&] { return count("inters_request_failed") == count("inters_request"); });
+      const std::size_t requests = count("inters_request");
+      const float fromFailure = Await([&] { return count("inters_request") > requests; });
+      EXPECT_GE(toFailure + fromFailure, wait - 0.1f) << sdkThread;
+      EXPECT_LE(fromFailure, wait + 0.1f) << sdkThread;
+    };
+    for (const float wait : {2, 4, 8, 16, 32, 32}) nextRequestIsDue(wait);
 
     Script().Load(AdFormat::Interstitial).kind = Reply::kSucceed;
     Await([] { return Ads().IsInterstitialReady(); });
     Script().Load(AdFormat::Interstitial).kind = Reply::kFail;
+    Events().Forget();
     Ads().ShowInterstitial({}, {}, "PassLevel");
     WatchAndClose(AdFormat::Interstitial);
-    untilNextRequest();
-    EXPECT_NEAR(untilNextRequest(), 2, slack) << sdkThread;
+    Await([&] { return count("inters_request") > 0; });
+    nextRequestIsDue(2);
   }
 }
 
