@@ -146,6 +146,25 @@ TEST_F(Bodies, ARayMeetsTheNearestOfManyBoxesInOneColliderFromAnySide) {
   EXPECT_GT(hits, 500);
 }
 
+TEST_F(Bodies, ARayFromFarAwayMeetsTheSideThatFacesIt) {
+  // The two boxes spread the surface's slices, and the far sides lie in the last slice of their axis.
+  MeshData mesh = BoxMesh({{0, 0, 0}, {1, 1, 1}});
+  const MeshData far = BoxMesh({{2, 2, 2}, {3, 3, 3}});
+  for (const uint32_t index : far.indices) mesh.indices.push_back(uint32_t(mesh.positions.size()) + index);
+  mesh.positions.insert(mesh.positions.end(), far.positions.begin(), far.positions.end());
+  SceneObject::Create("Boxes").Add<Collider>(BakeMesh(mesh, false));
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.0f, 1.0f}) {
+      Vec3 out(0);
+      out[axis] = side;
+      const Vec3 aim = Vec3(side > 0 ? 2.5f : 0.5f);
+      const auto hit = Physics::Raycast({aim + out * 1e9f, -out}, 2e9f);
+      ASSERT_TRUE(hit.has_value()) << axis << side;
+      EXPECT_EQ(hit->normal, out) << axis << side;
+    }
+  }
+}
+
 TEST_F(Bodies, AnOverlapKeepsTheNearestThatFitItsBuffer) {
   std::vector<Ref<Collider>> walls;
   for (const float x : {6.0f, 2.0f, -1.0f, 30.0f}) walls.emplace_back(AddWall({{x, -1, -1}, {x + 2, 1, 1}}));
