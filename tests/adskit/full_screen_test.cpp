@@ -342,6 +342,24 @@ TEST_F(AppOpen, NeverFollowsAFullScreenAdvertisementHoweverLongThatTookToOpen) {
   }
 }
 
+TEST_F(AppOpen, IsLoadedAgainAfterAShowThatFailed) {
+  settings.sdkScript.Open(AdFormat::AppOpen).kind = Reply::kFail;
+  BootAndSettle();
+  ASSERT_TRUE(Ads().IsAoaReady());
+  LeaveAndReturn();
+  Run(0.5f);
+  EXPECT_FALSE(Stage().CardFormat());
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("App open ad failed to open full screen content with error : It can't be shown"));
+
+  Script().Open(AdFormat::AppOpen).kind = Reply::kSucceed;
+  Run(1);
+  EXPECT_TRUE(Ads().IsAoaReady());
+  Run(30);
+  LeaveAndReturn();
+  EXPECT_EQ(Stage().CardFormat(), AdFormat::AppOpen);
+}
+
 TEST_F(AppOpen, LoadsOnlyAfterTheSplashAndRetriesEveryFifteenSeconds) {
   settings.sdkScript.Load(AdFormat::AppOpen) = {Reply::kFail, 0};
   Boot();
