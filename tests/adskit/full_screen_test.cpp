@@ -98,6 +98,31 @@ TEST_F(SilentNetwork, ARequestThatGaveUpIsOverWhenItsAdvertisementOpensLate) {
   }
 }
 
+TEST_F(SilentNetwork, EachFormatGivesUpOnItsOwnAdvertisement) {
+  settings.sdkScript.Open(AdFormat::Interstitial).kind = Reply::kNever;
+  settings.sdkScript.Open(AdFormat::Rewarded).kind = Reply::kNever;
+  BootAndSettle();
+  Ads().ShowInterstitial(Note("go on"), Note("refused"), "PassLevel");
+  Run(1.5f);
+  Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
+
+  EXPECT_NEAR(Await([&] { return !calls.empty(); }), 8.5f, 0.05f);
+  EXPECT_THAT(calls, ElementsAre("go on"));
+  EXPECT_TRUE(Piece("Popup")->IsActive()) << "the rewarded advertisement is still opening";
+  EXPECT_NEAR(Await([&] { return calls.size() == 2; }), 1.5f, 0.05f);
+  EXPECT_THAT(calls, ElementsAre("go on", "unpaid"));
+  EXPECT_FALSE(Piece("Popup")->IsActive());
+
+  // Neither is under way any more: each format can be asked for again, and ends again.
+  Run(1.5f);
+  calls.clear();
+  Ads().ShowInterstitial(Note("go on"), Note("refused"), "BackToHome", true);
+  Run(10.5f);
+  Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
+  Run(10.5f);
+  EXPECT_THAT(calls, ElementsAre("go on", "unpaid"));
+}
+
 /// The main network as it is, with a way to make up what it reports.
 class Ventriloquist final : public Platform::MainAdNetwork {
  public:
