@@ -12,6 +12,10 @@ using Rewarded = KitTest;
 using AppOpen = KitTest;
 using KitThread = KitTest;
 using SilentNetwork = KitTest;
+using Spacing = KitTest;
+
+/// Seconds after an advertisement closes for which the player still counts as away.
+constexpr float kAwayAfterReturn = 0.5f;
 
 TEST_F(Interstitial, CoversTheGameAndReportsEachStepInOrder) {
   BootAndSettle();
@@ -397,6 +401,52 @@ TEST_F(AppOpen, LoadsOnlyAfterTheSplashAndRetriesEveryFifteenSeconds) {
   EXPECT_THAT(
       TakeErrors(),
       testing::AllOf(SizeIs(2), testing::Each("App open ad failed to load an ad with error : No fill")));
+}
+
+TEST_F(Spacing, CountsFromTheCloseOfTheLastAdvertisement) {
+  // Both take a while to open, so that a spacing counted from the show would be over before the close.
+  for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
+    settings.sdkScript.Open(format).delay = 1;
+  const auto show = [this](AdFormat format) {
+    format == AdFormat::Interstitial ? Ads().ShowInterstitial({}, {}, "PassLevel", true)
+                                     : Ads().ShowReward({}, {}, "EndLevelUI", "gold");
+  };
+  const auto goneOn = [this] {
+    return Events().Named("inters_call_show").size() + Events().Named("rewarded_call_show").size();
+  };
+  for (const auto& [previous, next] : {std::pair(AdFormat::Interstitial, AdFormat::Rewarded),
+                                       std::pair(AdFormat::Rewarded, AdFormat::Interstitial),
+                                       std::pair(AdFormat::Rewarded, AdFormat::Rewarded)}) {
+    BootAndSettle();
+    show(previous);
+    WatchAndClose(previous);
+    Run(kAwayAfterReturn);
+    Events().Forget();
+    Run(0.5f);
+    show(next);
+    EXPECT_EQ(goneOn(), 0) << "0.5 s after " << int(previous);
+    Run(0.8f);
+    show(next);
+    EXPECT_EQ(goneOn(), 1) << "1.3 s after " << int(previous);
+  }
+}
+
+TEST_F(Spacing, AShowThatFailedHoldsBackOnlyAReturnToTheGame) {
+  settings.sdkScript.Open(AdFormat::Interstitial).kind = Reply::kFail;
+  BootAndSettle();
+  Ads().ShowInterstitial(Note("go on"), {}, "PassLevel");
+  Await([&] { return !calls.empty(); });
+  Run(0.8f);
+  Ads().ShowReward({}, {}, "EndLevelUI", "gold");
+  EXPECT_THAT(Events().Named("rewarded_call_show"), SizeIs(1)) << "the game never left the screen";
+
+  // The player leaves while it opens, and it fails meanwhile: on the return it is too soon for another.
+  BootAndSettle();
+  ASSERT_TRUE(Ads().IsAoaReady());
+  Ads().ShowInterstitial({}, {}, "PassLevel");
+  LeaveAndReturn();
+  EXPECT_THAT(Events().Named("inters_show_failed"), SizeIs(1));
+  EXPECT_FALSE(Stage().CardFormat());
 }
 
 TEST_F(KitThread, RunsEveryFormatAndCallsTheGameOnTheMainThread) {

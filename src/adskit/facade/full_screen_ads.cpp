@@ -18,11 +18,19 @@ void CallOnce(AdManager::Callback& slot) {
 }  // namespace
 
 void FullScreenAds::Follow(AdService& service) {
-  // The spacing counts from the end of an advertisement too, so that the return to the game finds it too soon
-  // for the next one however long this one took to open. On the back end's thread, before the return.
-  for (Event<>* ends : {&service.OnInterAdDisplayFail, &service.OnInterAdClose,
-                        &service.OnRewardAdDisplayFail, &service.OnRewardAdClose}) {
-    ends->Subscribe(*this, [this] { context.clock.MarkFullScreen(); });
+  // The spacing counts from the close of an advertisement, so that the return to the game finds it too soon
+  // for the next one however long this one took to open. One that failed to show counts only if the game was
+  // left meanwhile. On the back end's thread, before the return.
+  struct Ends {
+    Format format;
+    Event<>& failed;
+    Event<>& closed;
+  };
+  for (const auto& [format, failed, closed] :
+       {Ends{Format::Interstitial, service.OnInterAdDisplayFail, service.OnInterAdClose},
+        Ends{Format::Rewarded, service.OnRewardAdDisplayFail, service.OnRewardAdClose}}) {
+    failed.Subscribe(*this, [this, format] { context.clock.MarkFailedShow(format); });
+    closed.Subscribe(*this, [this] { context.clock.MarkFullScreen(); });
   }
 
   const auto endsOpening = [this](Event<>& slot, Format format, const Callback& then = {}) {
@@ -45,7 +53,7 @@ void FullScreenAds::Follow(AdService& service) {
 }
 
 void FullScreenAds::BeginOpening(Format format) {
-  context.clock.MarkFullScreen();
+  context.clock.MarkShow(format);
   if (settings.showLoadingAdPopup) context.canvas->DisplayAdLoadingPopup(true);
   RoutineHandle& watch = OpeningWatch(format);
   watch.Stop();
