@@ -106,6 +106,9 @@ TEST_F(SilentNetwork, EachFormatGivesUpOnItsOwnAdvertisement) {
   settings.sdkScript.Open(AdFormat::Interstitial).kind = Reply::kNever;
   settings.sdkScript.Open(AdFormat::Rewarded).kind = Reply::kNever;
   BootAndSettle();
+  // What was sent to be shown is spent, and none comes after it.
+  Script().Load(AdFormat::Interstitial).kind = Reply::kFail;
+  Script().Load(AdFormat::Rewarded).kind = Reply::kFail;
   Ads().ShowInterstitial(Note("go on"), Note("refused"), "PassLevel");
   Run(1.5f);
   Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
@@ -117,14 +120,13 @@ TEST_F(SilentNetwork, EachFormatGivesUpOnItsOwnAdvertisement) {
   EXPECT_THAT(calls, ElementsAre("go on", "unpaid"));
   EXPECT_FALSE(Piece("Popup")->IsActive());
 
-  // Neither is under way any more: each format can be asked for again, and ends again.
-  Run(1.5f);
-  calls.clear();
-  Ads().ShowInterstitial(Note("go on"), Note("refused"), "BackToHome", true);
-  Run(10.5f);
-  Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
-  Run(10.5f);
-  EXPECT_THAT(calls, ElementsAre("go on", "unpaid"));
+  // Neither is under way any more, so requests that are turned away book their own placements.
+  Ads().ShowInterstitial({}, {}, "BackToHome", true);
+  Ads().ShowReward({}, {}, "Btn Upgrade Gun", "Upgrade Gun");
+  EXPECT_EQ(Ads().GetRewardLocation().eventValue, "Btn Upgrade Gun");
+  Events().Forget();
+  Await([&] { return !Events().Named("inters_request").empty(); });
+  EXPECT_EQ(Events().Named("inters_request").at(0)["location"], "BackToHome");
 }
 
 /// The main network as it is, with a way to make up what it reports.
