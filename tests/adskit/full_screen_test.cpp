@@ -426,10 +426,10 @@ TEST_F(Spacing, CountsFromTheCloseOfTheLastAdvertisement) {
     Events().Forget();
     Run(0.5f);
     show(next);
-    EXPECT_EQ(goneOn(), 0) << "0.5 s after " << int(previous);
+    EXPECT_EQ(goneOn(), 0) << "0.5 s back in the game after " << int(previous);
     Run(0.8f);
     show(next);
-    EXPECT_EQ(goneOn(), 1) << "1.3 s after " << int(previous);
+    EXPECT_EQ(goneOn(), 1) << "1.3 s back in the game after " << int(previous);
   }
 }
 

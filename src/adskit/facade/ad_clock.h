@@ -58,7 +58,7 @@ class AdClock {
   bool _isPause = false;
 
   mutable std::mutex mutex;  ///< Guards what follows, for the networks' threads.
-  /// When something last covered the game, in-game time.
+  /// When something last covered the game or was about to, in-game time.
   double _lastTimeShowFullScreenAd = kLongAgo;
   std::array<std::optional<Show>, 5> shows;  ///< By format.
   int leaves = 0;                            ///< Counts the times the game was left.
