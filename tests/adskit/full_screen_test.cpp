@@ -12,6 +12,10 @@ using Rewarded = KitTest;
 using AppOpen = KitTest;
 using KitThread = KitTest;
 using SilentNetwork = KitTest;
+using Spacing = KitTest;
+
+/// Seconds after an advertisement closes for which the player still counts as away.
+constexpr float kAwayAfterReturn = 0.5f;
 
 TEST_F(Interstitial, CoversTheGameAndReportsEachStepInOrder) {
   BootAndSettle();
@@ -96,6 +100,33 @@ TEST_F(SilentNetwork, ARequestThatGaveUpIsOverWhenItsAdvertisementOpensLate) {
     EXPECT_THAT(calls, ElementsAre(unseen));
     EXPECT_FALSE(phone->App().IsPaused());
   }
+}
+
+TEST_F(SilentNetwork, EachFormatGivesUpOnItsOwnAdvertisement) {
+  settings.sdkScript.Open(AdFormat::Interstitial).kind = Reply::kNever;
+  settings.sdkScript.Open(AdFormat::Rewarded).kind = Reply::kNever;
+  BootAndSettle();
+  // What was sent to be shown is spent, and none comes after it.
+  Script().Load(AdFormat::Interstitial).kind = Reply::kFail;
+  Script().Load(AdFormat::Rewarded).kind = Reply::kFail;
+  Ads().ShowInterstitial(Note("go on"), Note("refused"), "PassLevel");
+  Run(1.5f);
+  Ads().ShowReward(Note("paid"), Note("unpaid"), "EndLevelUI", "gold");
+
+  EXPECT_NEAR(Await([&] { return !calls.empty(); }), 8.5f, 0.05f);
+  EXPECT_THAT(calls, ElementsAre("go on"));
+  EXPECT_TRUE(Piece("Popup")->IsActive()) << "the rewarded advertisement is still opening";
+  EXPECT_NEAR(Await([&] { return calls.size() == 2; }), 1.5f, 0.05f);
+  EXPECT_THAT(calls, ElementsAre("go on", "unpaid"));
+  EXPECT_FALSE(Piece("Popup")->IsActive());
+
+  // Neither is under way any more, so requests that are turned away book their own placements.
+  Ads().ShowInterstitial({}, {}, "BackToHome", true);
+  Ads().ShowReward({}, {}, "Btn Upgrade Gun", "Upgrade Gun");
+  EXPECT_EQ(Ads().GetRewardLocation().eventValue, "Btn Upgrade Gun");
+  Events().Forget();
+  Await([&] { return !Events().Named("inters_request").empty(); });
+  EXPECT_EQ(Events().Named("inters_request").at(0)["location"], "BackToHome");
 }
 
 /// The main network as it is, with a way to make up what it reports.
@@ -342,6 +373,24 @@ TEST_F(AppOpen, NeverFollowsAFullScreenAdvertisementHoweverLongThatTookToOpen) {
   }
 }
 
+TEST_F(AppOpen, IsLoadedAgainAfterAShowThatFailed) {
+  settings.sdkScript.Open(AdFormat::AppOpen).kind = Reply::kFail;
+  BootAndSettle();
+  ASSERT_TRUE(Ads().IsAoaReady());
+  LeaveAndReturn();
+  Run(0.5f);
+  EXPECT_FALSE(Stage().CardFormat());
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("App open ad failed to open full screen content with error : It can't be shown"));
+
+  Script().Open(AdFormat::AppOpen).kind = Reply::kSucceed;
+  Run(1);
+  EXPECT_TRUE(Ads().IsAoaReady());
+  Run(30);
+  LeaveAndReturn();
+  EXPECT_EQ(Stage().CardFormat(), AdFormat::AppOpen);
+}
+
 TEST_F(AppOpen, LoadsOnlyAfterTheSplashAndRetriesEveryFifteenSeconds) {
   settings.sdkScript.Load(AdFormat::AppOpen) = {Reply::kFail, 0};
   Boot();
@@ -354,6 +403,52 @@ TEST_F(AppOpen, LoadsOnlyAfterTheSplashAndRetriesEveryFifteenSeconds) {
   EXPECT_THAT(
       TakeErrors(),
       testing::AllOf(SizeIs(2), testing::Each("App open ad failed to load an ad with error : No fill")));
+}
+
+TEST_F(Spacing, CountsFromTheCloseOfTheLastAdvertisement) {
+  // Both take a while to open, so that a spacing counted from the show would be over before the close.
+  for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
+    settings.sdkScript.Open(format).delay = 1;
+  const auto show = [this](AdFormat format) {
+    format == AdFormat::Interstitial ? Ads().ShowInterstitial({}, {}, "PassLevel", true)
+                                     : Ads().ShowReward({}, {}, "EndLevelUI", "gold");
+  };
+  const auto goneOn = [this] {
+    return Events().Named("inters_call_show").size() + Events().Named("rewarded_call_show").size();
+  };
+  for (const auto& [previous, next] : {std::pair(AdFormat::Interstitial, AdFormat::Rewarded),
+                                       std::pair(AdFormat::Rewarded, AdFormat::Interstitial),
+                                       std::pair(AdFormat::Rewarded, AdFormat::Rewarded)}) {
+    BootAndSettle();
+    show(previous);
+    WatchAndClose(previous);
+    Run(kAwayAfterReturn);
+    Events().Forget();
+    Run(0.5f);
+    show(next);
+    EXPECT_EQ(goneOn(), 0) << "0.5 s back in the game after " << int(previous);
+    Run(0.8f);
+    show(next);
+    EXPECT_EQ(goneOn(), 1) << "1.3 s back in the game after " << int(previous);
+  }
+}
+
+TEST_F(Spacing, AShowThatFailedHoldsBackOnlyAReturnToTheGame) {
+  settings.sdkScript.Open(AdFormat::Interstitial).kind = Reply::kFail;
+  BootAndSettle();
+  Ads().ShowInterstitial(Note("go on"), {}, "PassLevel");
+  Await([&] { return !calls.empty(); });
+  Run(0.8f);
+  Ads().ShowReward({}, {}, "EndLevelUI", "gold");
+  EXPECT_THAT(Events().Named("rewarded_call_show"), SizeIs(1)) << "the game never left the screen";
+
+  // The player leaves while it opens, and it fails meanwhile: on the return it is too soon for another.
+  BootAndSettle();
+  ASSERT_TRUE(Ads().IsAoaReady());
+  Ads().ShowInterstitial({}, {}, "PassLevel");
+  LeaveAndReturn();
+  EXPECT_THAT(Events().Named("inters_show_failed"), SizeIs(1));
+  EXPECT_FALSE(Stage().CardFormat());
 }
 
 TEST_F(KitThread, RunsEveryFormatAndCallsTheGameOnTheMainThread) {

@@ -43,6 +43,26 @@ TEST_F(StartUp, StopsGameTimeForTheConsentFormWhichIsShownUntilAnsweredOnce) {
   EXPECT_FALSE(log.Contains("secret"));
 }
 
+TEST_F(StartUp, RemembersEitherAnswerSoThatTheNextStartGoesStraightToTheGame) {
+  settings.sdkScript.consentRequired = true;
+  for (const bool accepted : {true, false}) {
+    settings.application.dataFolder = data / (accepted ? "accepted" : "declined");
+    std::filesystem::create_directories(settings.application.dataFolder);
+    Boot();
+    Run(1);
+    ASSERT_TRUE(Stage().IsAskingConsent());
+    Tap(accepted ? AdStage::AcceptButton() : AdStage::DeclineButton());
+    Run(1);
+    phone.reset();
+
+    Boot();
+    Run(1);
+    EXPECT_FALSE(Stage().IsAskingConsent()) << "accepted " << accepted;
+    EXPECT_EQ(Time::Scale(), 1) << "accepted " << accepted;
+    EXPECT_TRUE(Ads().GdprSuccess() && Ads().IsInit()) << "accepted " << accepted;
+  }
+}
+
 TEST_F(StartUp, StartsTheAdvertisementsEvenIfConsentFails) {
   settings.sdkScript.consentRequired = true;
   settings.sdkScript.consentFormFails = true;

@@ -146,7 +146,10 @@ void AdmobControllerTellurin::OnAoaReport(const Report& report) {
       Log::Info("App open ad full screen content closed.");
       if (!_admobConfig.onlyShowAoaOnce) LoadAOA();
       return;
-    case Kind::OpenFailed: return LogOpenFailure("App open", report);
+    case Kind::OpenFailed:
+      LogOpenFailure("App open", report);
+      // It was spent unseen, so even a network that shows only one has yet to show it.
+      return LoadAOA();
     default: return;
   }
 }

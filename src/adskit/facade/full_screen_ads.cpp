@@ -18,46 +18,61 @@ void CallOnce(AdManager::Callback& slot) {
 }  // namespace
 
 void FullScreenAds::Follow(AdService& service) {
-  // The spacing counts from the end of an advertisement too, so that the return to the game finds it too soon
-  // for the next one however long this one took to open. On the back end's thread, before the return.
-  for (Event<>* ends : {&service.OnInterAdDisplayFail, &service.OnInterAdClose,
-                        &service.OnRewardAdDisplayFail, &service.OnRewardAdClose}) {
-    ends->Subscribe(*this, [this] { context.clock.MarkFullScreen(); });
+  // The spacing counts from the close of an advertisement, so that the return to the game finds it too soon
+  // for the next one however long this one took to open. One that failed to show counts only if the game was
+  // left meanwhile. On the back end's thread, before the return.
+  struct Ends {
+    Format format;
+    Event<>& failed;
+    Event<>& closed;
+  };
+  for (const auto& [format, failed, closed] :
+       {Ends{Format::Interstitial, service.OnInterAdDisplayFail, service.OnInterAdClose},
+        Ends{Format::Rewarded, service.OnRewardAdDisplayFail, service.OnRewardAdClose}}) {
+    failed.Subscribe(*this, [this, format] { context.clock.MarkFailedShow(format); });
+    closed.Subscribe(*this, [this] { context.clock.MarkFullScreen(); });
   }
 
-  const auto endsOpening = [this](Event<>& slot, const Callback& then = {}) {
-    const auto work = WhileAlive(*this, [this, then] {
-      openingWatch.Stop();
-      context.canvas->DisplayAdLoadingPopup(false);
+  const auto endsOpening = [this](Event<>& slot, Format format, const Callback& then = {}) {
+    const auto work = WhileAlive(*this, [this, format, then] {
+      EndOpening(format);
       if (then) then();
     });
     slot.Subscribe(*this, [work] { ActionUtility::StartActionOnMainThread(work); });
   };
 
-  endsOpening(service.OnInterAdDisplay);
-  endsOpening(service.OnInterAdDisplayFail, [this] { EndUnseen(Format::Interstitial); });
-  endsOpening(service.OnInterAdClose, [this] { EndInterstitial(); });
+  endsOpening(service.OnInterAdDisplay, Format::Interstitial);
+  endsOpening(service.OnInterAdDisplayFail, Format::Interstitial,
+              [this] { EndUnseen(Format::Interstitial); });
+  endsOpening(service.OnInterAdClose, Format::Interstitial, [this] { EndInterstitial(); });
 
-  endsOpening(service.OnRewardAdDisplay);
-  endsOpening(service.OnRewardAdDisplayFail, [this] { EndUnseen(Format::Rewarded); });
-  endsOpening(service.OnRewardReceive, [this] { CallOnce(_rewardSuccessCallback); });
-  endsOpening(service.OnRewardAdClose, [this] { isRewardUnderWay = false; });
+  endsOpening(service.OnRewardAdDisplay, Format::Rewarded);
+  endsOpening(service.OnRewardAdDisplayFail, Format::Rewarded, [this] { EndUnseen(Format::Rewarded); });
+  endsOpening(service.OnRewardReceive, Format::Rewarded, [this] { CallOnce(_rewardSuccessCallback); });
+  endsOpening(service.OnRewardAdClose, Format::Rewarded, [this] { isRewardUnderWay = false; });
 }
 
 void FullScreenAds::BeginOpening(Format format) {
-  context.clock.MarkFullScreen();
+  context.clock.MarkShow(format);
   if (settings.showLoadingAdPopup) context.canvas->DisplayAdLoadingPopup(true);
-  openingWatch.Stop();
-  openingWatch = Tasks::Start(*this, GiveUpOpening_IE(format));
+  RoutineHandle& watch = OpeningWatch(format);
+  watch.Stop();
+  watch = Tasks::Start(*this, GiveUpOpening_IE(format));
+}
+
+void FullScreenAds::EndOpening(Format format) {
+  OpeningWatch(format).Stop();
+  // The other format may still be on its way.
+  if (!OpeningWatch(Other(format)).IsRunning()) context.canvas->DisplayAdLoadingPopup(false);
 }
 
 Routine FullScreenAds::GiveUpOpening_IE(Format format) {
   const double deadline = context.clock.InGame() + kOpeningLimit;
   while (context.clock.InGame() < deadline) co_await NextFrame();
-  openingWatch = {};  // Or a callback's new request would stop its own watch.
+  OpeningWatch(format) = {};  // Or a callback's new request would stop its own watch.
   Log::Warning("Gave up on the {} after {} s in the game: it never opened",
                format == Format::Interstitial ? "interstitial" : "rewarded advertisement", kOpeningLimit);
-  context.canvas->DisplayAdLoadingPopup(false);
+  EndOpening(format);
   // What was sent to be shown is spent. Loading anew also tells the network to drop it.
   AdService& service = *context.networks.main;
   format == Format::Interstitial ? service.LoadInterstitial() : service.LoadReward();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "adskit/ad_manager.h"
 #include "adskit/facade/ad_context.h"
 #include "engine/timing/routine.h"
@@ -36,9 +38,16 @@ class FullScreenAds : public Tracked {
  private:
   using Format = Platform::AdFormat;
 
+  static Format Other(Format format) {
+    return format == Format::Interstitial ? Format::Rewarded : Format::Interstitial;
+  }
+
   /// Ends the request if the back end never says how the opening went.
   void BeginOpening(Format format);
   Routine GiveUpOpening_IE(Format format);
+  /// The back end, or the give-up, has said how it went.
+  void EndOpening(Format format);
+  RoutineHandle& OpeningWatch(Format format) { return openingWatches.at(size_t(format)); }
   /// What the game hears when an advertisement of `format` doesn't show.
   void EndUnseen(Format format);
   void EndInterstitial();
@@ -51,7 +60,8 @@ class FullScreenAds : public Tracked {
   /// From the show until the back end, or the give-up, ends it. A refused request leaves its placement alone.
   bool isInterstitialUnderWay = false;
   bool isRewardUnderWay = false;
-  RoutineHandle openingWatch;
+  /// One a format, so that each request ends in its own time.
+  std::array<RoutineHandle, 2> openingWatches;
 
   Callback _interSuccessCallback;
   Callback _rewardSuccessCallback;
