@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <climits>
 
 #include "core/interfaces/supply.h"
 #include "engine/graphics/screen.h"
+#include "engine/timing/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "gameplay/guns/gun_controller.h"
@@ -17,7 +19,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 using LevelDisplay = ScreenTest;
-using RewardWindow = ScreenTest;
 using HomeWindow = ScreenTest;
 using Upgrades = ScreenTest;
 
@@ -37,6 +38,36 @@ GunStatSO& Progression() {
 int FirstPriceOf(StatType stat) {
   return Progression().GetCurrentStat(stat)->levels.at(1).cost;
 }
+
+class RewardWindow : public ScreenTest {
+ protected:
+  /// Wins level 5 with no gold, and waits until the window can show an advertisement.
+  void WinForTheWindow() {
+    BootAt(5);
+    SaveStore().SaveBool("NeverRate", true);
+    SetGold(0);
+    WinAtOnce();
+    Await("RewardMultiply");
+    game->Run(2);  // Advertisements keep their distance from each other.
+  }
+
+  /// The amount that the advertisement's button offers.
+  static std::string Offer() {
+    for (std::string& text : TextsOn("RewardMultiply"))
+      if (text.starts_with('+')) return text;
+    return "";
+  }
+
+  /// The amounts offered over so many seconds, in the order they came.
+  std::vector<std::string> OffersOver(float seconds) {
+    std::vector<std::string> offers{Offer()};
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      game->Step();
+      if (Offer() != offers.back()) offers.push_back(Offer());
+    }
+    return offers;
+  }
+};
 
 class Lessons : public ScreenTest {
  protected:
@@ -138,6 +169,63 @@ TEST_F(RewardWindow, MultipliesTheRewardForAnAdvertisementWithoutOverflowing) {
     EXPECT_EQ(Events("get_coin_ads").back()["type"], "ads");
   }
   EXPECT_EQ(Game::Level(), 7);
+}
+
+TEST_F(RewardWindow, EachZoneOfTheGaugePaysItsOwnMultiplier) {
+  struct Case {
+    size_t zone;  ///< Of the bounds from the middle out: those of x5, x4 and x3.
+    float past;   ///< How far beyond the bound the arrow stands.
+    float side;
+    int multi;
+  };
+  // A bound belongs to the zone within it, and the sides are alike.
+  for (const auto& [zone, past, side, multi] :
+       {Case{0, 0, -1, 5}, {0, 1, 1, 4}, {1, 0, -1, 4}, {1, 1, 1, 3}, Case{2, 0, 1, 3}, {2, 1, -1, 2}}) {
+    WinForTheWindow();
+    SceneObject& arrow = *Game::Shown("Arrow");
+    std::vector<float> bounds;
+    for (const auto& child : arrow.Parent()->Children())
+      if (child->Name() == "Bound") bounds.push_back(std::abs(child->LocalPosition().x));
+    std::ranges::sort(bounds);
+    ASSERT_THAT(bounds, SizeIs(3));
+
+    Tweens::Kill(arrow);
+    const Vec3 at = arrow.LocalPosition();
+    arrow.SetLocalPosition({side * (bounds.at(zone) + past), at.y, at.z});
+    const int reward = Reward();
+    Press("RewardMultiply");
+    WatchAdvertisement();
+    EXPECT_EQ(Gold(), reward * multi) << zone << " " << past;
+  }
+}
+
+TEST_F(RewardWindow, PaysTheAmountShownAtTheTapThoughTheAdvertisementIsSlowToOpen) {
+  // Time enough for the arrow to swing across several zones.
+  settings.sdkScript.Open(Platform::AdFormat::Rewarded).delay = 3;
+  WinForTheWindow();
+  Press("RewardMultiply");
+  const std::string shown = Offer();
+  EXPECT_THAT(OffersOver(2.5f), ElementsAre(shown));
+  WatchAdvertisement();
+  EXPECT_EQ(fmt::format("+{}", Gold()), shown);
+}
+
+TEST_F(RewardWindow, SwingsAgainWhenTheAdvertisementIsRefusedOrFailsToOpen) {
+  for (Desktop::Reply* reply : {&settings.sdkScript.Load(Platform::AdFormat::Rewarded),
+                                &settings.sdkScript.Open(Platform::AdFormat::Rewarded)}) {
+    settings.sdkScript = {};
+    reply->kind = Desktop::Reply::kFail;
+    WinForTheWindow();
+    Press("RewardMultiply");
+    game->Run(0.5f);
+    EXPECT_THAT(OffersOver(2).size(), testing::Ge(4u));
+    EXPECT_EQ(Gold(), 0);
+
+    const int reward = Reward();
+    Press("RewardTake");
+    ASSERT_TRUE(game->RunUntil([] { return Game::Level() == 6; }));
+    EXPECT_EQ(Gold(), reward);
+  }
 }
 
 TEST_F(RewardWindow, BothWaysOfPayingStopAtTheLimitAndReportOnce) {
