@@ -263,6 +263,44 @@ TEST_F(HomeWindow, TakesOneAnswerAndRestartsTheLevel) {
   EXPECT_EQ(Game::Level(), 2);
 }
 
+TEST_F(HomeWindow, IsOutOfReachOnceTheLevelHasEnded) {
+  BootAt(5);
+  SaveStore().SaveBool("NeverRate", true);
+  const int expected = Gold() + Reward();
+  StartPlaying();
+  Button& home = Game::Shown("Home")->Get<Button>();
+  Press("Home");
+  Button& yes = Game::Shown("HomeYes")->Get<Button>();
+  ReportDestroyed(0.9f);
+  game->Step();
+  EXPECT_FALSE(CanReach("Home"));
+  EXPECT_FALSE(CanReach("HomeYes"));
+
+  // Fingers that were already down still end in clicks.
+  yes.OnClick.Raise();
+  home.OnClick.Raise();
+  game->Step();
+  EXPECT_FALSE(Game::Shown("HomeWindow"));
+  Press("RewardTake");
+  ASSERT_TRUE(game->RunUntil([] { return Game::Level() == 6; }));
+  EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(HomeWindow, AYesThatWaitsForItsAdvertisementGivesWayToTheWin) {
+  settings.sdkScript.remoteValues["inter_ad_capping"] = "0";
+  settings.sdkScript.Open(Platform::AdFormat::Interstitial).delay = 3;
+  BootAt(5);
+  SaveStore().SaveBool("NeverRate", true);
+  const int expected = Gold() + Reward();
+  StartPlaying();
+  Press("Home");
+  Press("HomeYes");
+  ReportDestroyed(0.9f);
+  Press("RewardTake");
+  ASSERT_TRUE(game->RunUntil([] { return Game::Level() == 6; }));
+  EXPECT_EQ(Gold(), expected);
+}
+
 TEST_F(Upgrades, CostGoldWhileThereIsEnoughAndAnAdvertisementAfterThat) {
   BootAt(4);
   SetGold(FirstPriceOf(StatType::Damage));
