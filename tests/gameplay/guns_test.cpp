@@ -137,6 +137,33 @@ TEST_F(Guns, TheMachineGunEmptiesItsMagazineReloadsAndWaitsForANewTouch) {
   EXPECT_EQ(Fired(), 0);
 }
 
+TEST_F(Guns, PressesDuringAReloadFireNothingAndDoNotStartItAgain) {
+  Begin();
+  const float reload = Stat(StatType::ReloadTime);
+  Phone().Press(0, OnBuilding());
+  ASSERT_TRUE(game->RunUntil([&] { return guns->CurrentBullet() == 0; }));
+  const double emptied = game->Seconds();
+  Phone().Release(0, OnBuilding());
+  game->Step();
+  Witness witness(*game);
+  game->Step();
+  witness.TakeSounds();
+  int least = 0;
+  const Tracked listener;
+  game->onFrame.Subscribe(listener, [&](double) { least = std::min(least, guns->CurrentBullet()); });
+
+  // Taps, then a finger that stays down, until just before the reload ends.
+  for (int tap = 0; tap < 3; ++tap) game->Tap(OnBuilding(), 0.2f);
+  Phone().Press(0, OnBuilding());
+  game->Run(float(emptied + reload - 0.1 - game->Seconds()));
+  Phone().Release(0, OnBuilding());
+  EXPECT_EQ(guns->CurrentBullet(), 0);
+  game->Run(0.2f);
+  EXPECT_EQ(Fired(), 0) << "the reload ended when it was due";
+  EXPECT_EQ(least, 0);
+  EXPECT_THAT(witness.TakeSounds(), testing::Not(testing::Contains(testing::StartsWith("MG_Lv"))));
+}
+
 TEST_F(Guns, ARocketThatIsTappedTooSoonFiresOnlyIfTheFingerStays) {
   Begin(int(GunType::RocketLauncher));
   game->Tap(OnBuilding());
