@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <climits>
 
+#include <fmt/ranges.h>
+
 #include "core/interfaces/supply.h"
 #include "engine/graphics/screen.h"
 #include "engine/timing/tween.h"
+#include "engine/widgets/alpha_group.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "gameplay/guns/gun_controller.h"
+#include "tests/support/game/witness.h"
 #include "tests/ui/screen_test.h"
 #include "ui/hud/gift_box_explosion_fx.h"
 
@@ -99,6 +103,100 @@ TEST_F(LevelDisplay, CountsIntegrityDownAndEndsTheLevelOnlyBeyondZero) {
   Await("Start");
   EXPECT_EQ(Game::Level(), 2);
   EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(LevelDisplay, ShowsTheStageRowByTheLevelsAsset) {
+  struct Case {
+    int level;
+    std::vector<std::string> marks;  ///< Of each node in turn.
+  };
+  for (const auto& [level, marks] : {Case{5, {"Current", "", "", "Boss"}},
+                                     {6, {"Passed", "Current", "", "Boss"}},
+                                     {8, {"Passed", "Passed", "Passed", "Current Boss"}}}) {
+    BootAt(level);
+    ASSERT_EQ(Game::Global<ILevelSupplier>()->GetLevelSO()->id, level);
+    std::vector<std::string> shown;
+    for (const auto& node : Game::Shown("StateNode")->Parent()->Children()) {
+      std::vector<std::string> on;
+      for (const char* mark : {"Passed", "Current", "Boss"})
+        if (node->FindDescendant(mark)->IsActive()) on.emplace_back(mark);
+      shown.push_back(fmt::format("{}", fmt::join(on, " ")));
+    }
+    EXPECT_EQ(shown, marks) << level;
+  }
+}
+
+TEST_F(LevelDisplay, AsksForARatingAtTheThirdAndSixthEndsAndShowsAnInterstitialFromTheFourth) {
+  settings.sdkScript.remoteValues["inter_ad_capping"] = "0";
+  struct Case {
+    int level;
+    bool rates;
+    bool interstitial;
+  };
+  for (const auto& [level, rates, interstitial] :
+       {Case{3, true, false}, {4, false, true}, {5, false, true}, {6, true, true}, {7, false, true}}) {
+    BootAt(level);
+    WinAtOnce();
+    bool rated = false;
+    bool sawInterstitial = false;
+    ASSERT_TRUE(game->RunUntil([&] {
+      sawInterstitial = sawInterstitial || Ads().CardFormat() == Platform::AdFormat::Interstitial;
+      if (Ads().CardFormat()) game->Tap(Desktop::AdStage::CloseButton().Centre());
+      if (CanReach("RateLater")) {
+        rated = true;
+        game->Tap("RateLater");
+      }
+      return CanReach("RewardTake");
+    }));
+    EXPECT_EQ(rated, rates) << level;
+    EXPECT_EQ(sawInterstitial, interstitial) << level;
+  }
+}
+
+TEST_F(LevelDisplay, ShowsAndSoundsWhatThePlayerIsToKnow) {
+  BootAt(5);
+  SaveStore().SaveBool("NeverRate", true);
+  SetGold(100'000);
+  Witness witness(*game);
+  const auto contains = [](const std::vector<std::string>& texts, std::string_view part) {
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != text.npos; });
+  };
+
+  // A bonus bought, and a rank completed, which presents the next one's guns.
+  Press("UpgradeDamage");
+  const std::vector<std::string> damageCard = TextsOn("UpgradeDamage");
+  const float bonus = Progression().GetCurrentStat(StatType::Damage)->levels.at(1).uiUpgradeStat;
+  for (int i = 0; i < 3; ++i) Press("UpgradeDamage");
+  for (int i = 0; i < 6; ++i) Press(i % 2 == 0 ? "UpgradeFireRate" : "UpgradeMagazineSize");
+  Press("NewGunsClose");
+
+  Press("Start");
+  ASSERT_TRUE(game->RunUntil([] { return Game::State() == GameState::Playing; }));
+  game->Run(1);
+  const float spareAlpha = Game::Shown("SelectRocketLauncher")->Get<AlphaGroup>().Alpha();
+  Press("Home");
+  Press("HomeNo");
+
+  // A won level, and its reward counted in on the next screen.
+  const int reward = Reward();
+  ReportDestroyed(0.9f);
+  Press("RewardTake");
+  std::vector<std::string> counted;
+  ASSERT_TRUE(game->RunUntil([&] {
+    std::ranges::copy(TextsOn("PrepareUI"), std::back_inserter(counted));
+    return CanReach("Start");
+  }));
+
+  const std::vector<std::string> sounds = witness.TakeSounds();
+  const std::pair<std::string, bool> seen[] = {
+      {"the plus of a gold delta", contains(counted, fmt::format("+{}", reward))},
+      {"the bonus in a stat's title", contains(damageCard, fmt::format(" + {}%", bonus))},
+      {"the alpha of a gun that is not selected", spareAlpha == 0.75f},
+      {"the analytics of the home button", Events("btn_home").size() == 1},
+      {"the sound of a win", contains(sounds, "VictorySFX")},
+      {"the sound of new guns", contains(sounds, "GunUnlockedSFX")},
+  };
+  for (const auto& [what, isSeen] : seen) EXPECT_TRUE(isSeen) << what;
 }
 
 TEST_F(LevelDisplay, ShowsAReloadAndAGiftUntilTheirTimeIsUp) {
