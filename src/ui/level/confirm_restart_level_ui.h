@@ -26,8 +26,8 @@ class ConfirmRestartLevelUI final : public Component {
   void NoBtnClick() const;
 
   Parts parts;
-  bool isLeaving = false;  ///< The buttons stay on screen until the reload, but the answer stands.
-  bool isWithdrawn = false;
+  bool isLeaving = false;    ///< The buttons stay on screen until the reload, but the answer stands.
+  bool isWithdrawn = false;  ///< The level has ended, and the way home with it.
   Ref<ISoundHandler> soundHandler;
   Ref<GameManager> gameManager;
 };

@@ -71,7 +71,11 @@ int EndGameWindow::MultiplierUnderArrow() const {
 void EndGameWindow::UpdateMulti(int multi) {
   if (multi == multiReward) return;
   multiReward = multi;
-  parts.rewardMultiTxt->SetText(fmt::format("+{}", Saturate(int64_t(reward) * multi)));
+  parts.rewardMultiTxt->SetText(fmt::format("+{}", MultipliedReward(multi)));
+}
+
+int EndGameWindow::MultipliedReward(int multi) const {
+  return Saturate(int64_t(reward) * multi);
 }
 
 void EndGameWindow::NextLevelBtnClick() {
@@ -106,7 +110,7 @@ void EndGameWindow::ReleaseArrow() {
 void EndGameWindow::OnRewardSuccess(int multi) {
   if (isPaid) return;
   Tweens::Kill(*parts.arrow);
-  PayAndMoveOn(Saturate(int64_t(reward) * multi), GetCoinType::ads);
+  PayAndMoveOn(MultipliedReward(multi), GetCoinType::ads);
 }
 
 void EndGameWindow::PayAndMoveOn(int gold, GetCoinType type) {

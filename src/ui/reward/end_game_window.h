@@ -45,6 +45,7 @@ class EndGameWindow final : public Component, public IEndgameWindow {
   void Swing();
   int MultiplierUnderArrow() const;
   void UpdateMulti(int multi);
+  int MultipliedReward(int multi) const;
 
   void NextLevelBtnClick();
   void RewardBtnClick();
