@@ -126,6 +126,9 @@ TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {
 
   std::string strayKey = ReadFile(assets / "SoundDataSO.json");
   strayKey.replace(strayKey.find(R"("BGM")"), 5, R"("Gong": "sounds/BGM.wav", "BGM")");
+  std::string threeEnds = ReadFile(assets / "camera.json");
+  const size_t zoom = threeEnds.find("]", threeEnds.find("fieldOfViewRange"));
+  threeEnds.replace(zoom, 1, ", 60]");
 
   // Each is refused in turn, and put back before the next.
   const std::vector<std::array<std::string, 3>> cases{
@@ -133,6 +136,8 @@ TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {
       {"guns/guns.json", "[]", "of rank 1"},
       {"guns/bullets.json", R"({"MachineGun": {"speed": 95, "shakeForce": 0.5}})", "RocketLauncher"},
       {"camera.json", R"({"heightRange": [40, 1]})", "heightRange"},
+      {"camera.json", R"({"heightRange": [1]})", "heightRange"},
+      {"camera.json", threeEnds, "fieldOfViewRange"},
       {"gift_box.json", R"({"healthCondition": 0.7, "timeCondition": 15, "speed": 0, "startLevel": 4})",
        "speed"},
       {"SoundDataSO.json", R"({"sounds": {"CLICK_BUTTON": "sounds/CLICK_BUTTON.wav"}})", "EndingExplosion"},

@@ -1,16 +1,13 @@
 #include <map>
 
-#include "core/data/sound_data_so.h"
 #include "core/game_config.h"
-#include "engine/audio/audio_source.h"
 #include "engine/graphics/screen.h"
-#include "engine/graphics/virtual_camera.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/roster.h"
 #include "engine/scene/world.h"
 #include "framework/game/game_manager.h"
 #include "gameplay/guns/gun_controller.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/game/witness.h"
 #include "voxel/body/voxel_object_manager.h"
 
 namespace Testing {
@@ -42,58 +39,6 @@ class Guns : public GameTest {
   Desktop::Phone& Phone() { return game->GetPhone(); }
 
   Ref<GunController> guns;
-};
-
-/// Hears the sounds that begin, by their keys, and measures how far the camera is shaken, for as long as it
-/// lives.
-class Witness {
- public:
-  explicit Witness(Game& game) {
-    game.onFrame.Subscribe(listener, [this](double) {
-      Listen();
-      shake = std::max(shake, Shake());
-    });
-  }
-
-  std::vector<std::string> TakeSounds() { return std::exchange(sounds, {}); }
-  /// The most since the last call, in radians near enough.
-  float TakeShake() { return std::exchange(shake, 0.0f); }
-
- private:
-  void Listen() {
-    for (const auto& child : ServiceContainer::Global().Object().Children()) {
-      const auto* source = child->Find<AudioSource>();
-      if (source == nullptr) continue;
-      auto& [wasPlaying, clip] = last[source];
-      if (source->IsPlaying() && (!wasPlaying || clip != source->Clip()))
-        sounds.push_back(KeyOf(source->Clip()));
-      wasPlaying = source->IsPlaying();
-      clip = source->Clip();
-    }
-  }
-
-  static std::string KeyOf(const std::shared_ptr<const AudioClip>& clip) {
-    for (const auto& sound : Core::Data::SoundDataSO::Instance().sounds)
-      if (sound.clip == clip) return sound.name;
-    return "?";
-  }
-
-  /// The angle between the camera and the view that it would show unshaken.
-  static float Shake() {
-    const auto cameras = Roster<VirtualCamera>::All();
-    if (cameras.empty()) return 0;
-    const Quat unshaken = std::ranges::max(cameras, {}, &VirtualCamera::Priority)->CurrentView().rotation;
-    const Quat shown = Camera::Main()->Object().Rotation();
-    float apart = 0;
-    for (const Vec3 axis : {Vec3(0, 0, 1), Vec3(0, 1, 0)})
-      apart += glm::distance(shown * axis, unshaken * axis);
-    return apart;
-  }
-
-  const Tracked listener;
-  std::map<const AudioSource*, std::pair<bool, std::shared_ptr<const AudioClip>>> last;
-  std::vector<std::string> sounds;
-  float shake = 0;
 };
 
 size_t CountObjects(const SceneObject& object) {
@@ -135,6 +80,33 @@ TEST_F(Guns, TheMachineGunEmptiesItsMagazineReloadsAndWaitsForANewTouch) {
   EXPECT_EQ(guns->CurrentBullet(), 0);
   game->Run(0.5f);
   EXPECT_EQ(Fired(), 0);
+}
+
+TEST_F(Guns, PressesDuringAReloadFireNothingAndDoNotStartItAgain) {
+  Begin();
+  const float reload = Stat(StatType::ReloadTime);
+  Phone().Press(0, OnBuilding());
+  ASSERT_TRUE(game->RunUntil([&] { return guns->CurrentBullet() == 0; }));
+  const double emptied = game->Seconds();
+  Phone().Release(0, OnBuilding());
+  game->Step();
+  Witness witness(*game);
+  game->Step();
+  witness.TakeSounds();
+  int least = 0;
+  const Tracked listener;
+  game->onFrame.Subscribe(listener, [&](double) { least = std::min(least, guns->CurrentBullet()); });
+
+  // Taps, then a finger that stays down, until just before the reload ends.
+  for (int tap = 0; tap < 3; ++tap) game->Tap(OnBuilding(), 0.2f);
+  Phone().Press(0, OnBuilding());
+  game->Run(float(emptied + reload - 0.1 - game->Seconds()));
+  Phone().Release(0, OnBuilding());
+  EXPECT_EQ(guns->CurrentBullet(), 0);
+  game->Run(0.2f);
+  EXPECT_EQ(Fired(), 0) << "the reload ended when it was due";
+  EXPECT_EQ(least, 0);
+  EXPECT_THAT(witness.TakeSounds(), testing::Not(testing::Contains(testing::StartsWith("MG_Lv"))));
 }
 
 TEST_F(Guns, ARocketThatIsTappedTooSoonFiresOnlyIfTheFingerStays) {

@@ -5,7 +5,9 @@
 #include "framework/game/game_manager.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/level/gift_box.h"
+#include "gameplay/level/integrity.h"
 #include "tests/support/game/game_test.h"
+#include "voxel/body/voxel_object_manager.h"
 
 namespace Testing {
 namespace {
@@ -17,6 +19,9 @@ class Level : public GameTest {
  protected:
   static GiftBox& Box() { return *Camera::Main()->Object().FindInChildren<GiftBox>(); }
   static int Gold() { return Game::Global<GameManager>()->PlayerGold(); }
+  static void ReportDestroyed(float share) {
+    Game::InScene<VOX::VoxelObjectManager>()->OnUpdatePercentDestroy.Raise(share);
+  }
 
   /// Degrees a second that the camera turns about the building, over the next half second.
   float OrbitSpeed() {
@@ -123,6 +128,45 @@ TEST_F(Level, TheGiftBoxPaysTheRewardOnceAndDoesNotComeBack) {
   BootAt(5);
   player->PlayUntil([] { return Game::State() == GameState::End; });
   EXPECT_EQ(Box().GetState(), GiftBox::State::Prepare);
+}
+
+TEST_F(Level, TheGiftBoxWaitsForItsLevelItsTimeAndTheBuildingsIntegrity) {
+  Boot();
+  const GiftBox::Settings tuning = App::GiftBoxTuning();
+  // Within the integrity condition, and beyond it by a little.
+  const float enough = (1 - tuning.healthCondition) * kWinningShare + 0.01f;
+  const float tooLittle = enough - 0.02f;
+  struct Case {
+    int level;
+    float destroyed;
+    bool flies;
+  };
+  for (const auto& [level, destroyed, flies] : {Case{tuning.startLevel - 1, enough, false},
+                                                {tuning.startLevel, tooLittle, false},
+                                                {tuning.startLevel, enough, true}}) {
+    BootAt(level);
+    StartPlaying();
+    ReportDestroyed(destroyed);
+    game->Run(tuning.timeCondition - 0.5f);
+    EXPECT_EQ(Box().GetState(), GiftBox::State::Prepare) << level << " " << destroyed;
+    game->Run(1);
+    EXPECT_EQ(Box().GetState(), flies ? GiftBox::State::Active : GiftBox::State::Prepare)
+        << level << " " << destroyed;
+    EXPECT_EQ(SaveStore().Has(fmt::format("GiftboxActive_{}", level)), flies);
+  }
+}
+
+TEST_F(Level, TheGiftBoxKeepsItsFlightForAnotherTryWhenTheLevelEndsFirst) {
+  // No advertisement stops the clock behind the reward window.
+  settings.sdkScript.Load(Platform::AdFormat::Interstitial).kind = Desktop::Reply::kFail;
+  BootAt(5);
+  StartPlaying();
+  ReportDestroyed(0.5f);
+  ReportDestroyed(0.9f);
+  game->Run(App::GiftBoxTuning().timeCondition);
+  ASSERT_EQ(Game::State(), GameState::End);
+  EXPECT_EQ(Box().GetState(), GiftBox::State::Prepare);
+  EXPECT_FALSE(SaveStore().Has("GiftboxActive_5"));
 }
 
 TEST_F(Level, TheGiftBoxObeysItsRemoteSwitch) {

@@ -1,10 +1,16 @@
+#include <algorithm>
 #include <climits>
+
+#include <fmt/ranges.h>
 
 #include "core/interfaces/supply.h"
 #include "engine/graphics/screen.h"
+#include "engine/timing/tween.h"
+#include "engine/widgets/alpha_group.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "gameplay/guns/gun_controller.h"
+#include "tests/support/game/witness.h"
 #include "tests/ui/screen_test.h"
 #include "ui/hud/gift_box_explosion_fx.h"
 
@@ -17,7 +23,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 using LevelDisplay = ScreenTest;
-using RewardWindow = ScreenTest;
 using HomeWindow = ScreenTest;
 using Upgrades = ScreenTest;
 
@@ -37,6 +42,36 @@ GunStatSO& Progression() {
 int FirstPriceOf(StatType stat) {
   return Progression().GetCurrentStat(stat)->levels.at(1).cost;
 }
+
+class RewardWindow : public ScreenTest {
+ protected:
+  /// Wins level 5 with no gold, and waits until the window can show an advertisement.
+  void WinForTheWindow() {
+    BootAt(5);
+    SaveStore().SaveBool("NeverRate", true);
+    SetGold(0);
+    WinAtOnce();
+    Await("RewardMultiply");
+    game->Run(2);  // Advertisements keep their distance from each other.
+  }
+
+  /// The amount that the advertisement's button offers.
+  static std::string Offer() {
+    for (std::string& text : TextsOn("RewardMultiply"))
+      if (text.starts_with('+')) return text;
+    return "";
+  }
+
+  /// The amounts offered over so many seconds, in the order they came.
+  std::vector<std::string> OffersOver(float seconds) {
+    std::vector<std::string> offers{Offer()};
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      game->Step();
+      if (Offer() != offers.back()) offers.push_back(Offer());
+    }
+    return offers;
+  }
+};
 
 class Lessons : public ScreenTest {
  protected:
@@ -68,6 +103,100 @@ TEST_F(LevelDisplay, CountsIntegrityDownAndEndsTheLevelOnlyBeyondZero) {
   Await("Start");
   EXPECT_EQ(Game::Level(), 2);
   EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(LevelDisplay, ShowsTheStageRowByTheLevelsAsset) {
+  struct Case {
+    int level;
+    std::vector<std::string> marks;  ///< Of each node in turn.
+  };
+  for (const auto& [level, marks] : {Case{5, {"Current", "", "", "Boss"}},
+                                     {6, {"Passed", "Current", "", "Boss"}},
+                                     {8, {"Passed", "Passed", "Passed", "Current Boss"}}}) {
+    BootAt(level);
+    ASSERT_EQ(Game::Global<ILevelSupplier>()->GetLevelSO()->id, level);
+    std::vector<std::string> shown;
+    for (const auto& node : Game::Shown("StateNode")->Parent()->Children()) {
+      std::vector<std::string> on;
+      for (const char* mark : {"Passed", "Current", "Boss"})
+        if (node->FindDescendant(mark)->IsActive()) on.emplace_back(mark);
+      shown.push_back(fmt::format("{}", fmt::join(on, " ")));
+    }
+    EXPECT_EQ(shown, marks) << level;
+  }
+}
+
+TEST_F(LevelDisplay, AsksForARatingAtTheThirdAndSixthEndsAndShowsAnInterstitialFromTheFourth) {
+  settings.sdkScript.remoteValues["inter_ad_capping"] = "0";
+  struct Case {
+    int level;
+    bool rates;
+    bool interstitial;
+  };
+  for (const auto& [level, rates, interstitial] :
+       {Case{3, true, false}, {4, false, true}, {5, false, true}, {6, true, true}, {7, false, true}}) {
+    BootAt(level);
+    WinAtOnce();
+    bool rated = false;
+    bool sawInterstitial = false;
+    ASSERT_TRUE(game->RunUntil([&] {
+      sawInterstitial = sawInterstitial || Ads().CardFormat() == Platform::AdFormat::Interstitial;
+      if (Ads().CardFormat()) game->Tap(Desktop::AdStage::CloseButton().Centre());
+      if (CanReach("RateLater")) {
+        rated = true;
+        game->Tap("RateLater");
+      }
+      return CanReach("RewardTake");
+    }));
+    EXPECT_EQ(rated, rates) << level;
+    EXPECT_EQ(sawInterstitial, interstitial) << level;
+  }
+}
+
+TEST_F(LevelDisplay, ShowsAndSoundsWhatThePlayerIsToKnow) {
+  BootAt(5);
+  SaveStore().SaveBool("NeverRate", true);
+  SetGold(100'000);
+  Witness witness(*game);
+  const auto contains = [](const std::vector<std::string>& texts, std::string_view part) {
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != text.npos; });
+  };
+
+  // A bonus bought, and a rank completed, which presents the next one's guns.
+  Press("UpgradeDamage");
+  const std::vector<std::string> damageCard = TextsOn("UpgradeDamage");
+  const float bonus = Progression().GetCurrentStat(StatType::Damage)->levels.at(1).uiUpgradeStat;
+  for (int i = 0; i < 3; ++i) Press("UpgradeDamage");
+  for (int i = 0; i < 6; ++i) Press(i % 2 == 0 ? "UpgradeFireRate" : "UpgradeMagazineSize");
+  Press("NewGunsClose");
+
+  Press("Start");
+  ASSERT_TRUE(game->RunUntil([] { return Game::State() == GameState::Playing; }));
+  game->Run(1);
+  const float spareAlpha = Game::Shown("SelectRocketLauncher")->Get<AlphaGroup>().Alpha();
+  Press("Home");
+  Press("HomeNo");
+
+  // A won level, and its reward counted in on the next screen.
+  const int reward = Reward();
+  ReportDestroyed(0.9f);
+  Press("RewardTake");
+  std::vector<std::string> counted;
+  ASSERT_TRUE(game->RunUntil([&] {
+    std::ranges::copy(TextsOn("PrepareUI"), std::back_inserter(counted));
+    return CanReach("Start");
+  }));
+
+  const std::vector<std::string> sounds = witness.TakeSounds();
+  const std::pair<std::string, bool> seen[] = {
+      {"the plus of a gold delta", contains(counted, fmt::format("+{}", reward))},
+      {"the bonus in a stat's title", contains(damageCard, fmt::format(" + {}%", bonus))},
+      {"the alpha of a gun that is not selected", spareAlpha == 0.75f},
+      {"the analytics of the home button", Events("btn_home").size() == 1},
+      {"the sound of a win", contains(sounds, "VictorySFX")},
+      {"the sound of new guns", contains(sounds, "GunUnlockedSFX")},
+  };
+  for (const auto& [what, isSeen] : seen) EXPECT_TRUE(isSeen) << what;
 }
 
 TEST_F(LevelDisplay, ShowsAReloadAndAGiftUntilTheirTimeIsUp) {
@@ -140,6 +269,63 @@ TEST_F(RewardWindow, MultipliesTheRewardForAnAdvertisementWithoutOverflowing) {
   EXPECT_EQ(Game::Level(), 7);
 }
 
+TEST_F(RewardWindow, EachZoneOfTheGaugePaysItsOwnMultiplier) {
+  struct Case {
+    size_t zone;  ///< Of the bounds from the middle out: those of x5, x4 and x3.
+    float past;   ///< How far beyond the bound the arrow stands.
+    float side;
+    int multi;
+  };
+  // A bound belongs to the zone within it, and the sides are alike.
+  for (const auto& [zone, past, side, multi] :
+       {Case{0, 0, -1, 5}, {0, 1, 1, 4}, {1, 0, -1, 4}, {1, 1, 1, 3}, Case{2, 0, 1, 3}, {2, 1, -1, 2}}) {
+    WinForTheWindow();
+    SceneObject& arrow = *Game::Shown("Arrow");
+    std::vector<float> bounds;
+    for (const auto& child : arrow.Parent()->Children())
+      if (child->Name() == "Bound") bounds.push_back(std::abs(child->LocalPosition().x));
+    std::ranges::sort(bounds);
+    ASSERT_THAT(bounds, SizeIs(3));
+
+    Tweens::Kill(arrow);
+    const Vec3 at = arrow.LocalPosition();
+    arrow.SetLocalPosition({side * (bounds.at(zone) + past), at.y, at.z});
+    const int reward = Reward();
+    Press("RewardMultiply");
+    WatchAdvertisement();
+    EXPECT_EQ(Gold(), reward * multi) << zone << " " << past;
+  }
+}
+
+TEST_F(RewardWindow, PaysTheAmountShownAtTheTapThoughTheAdvertisementIsSlowToOpen) {
+  // Time enough for the arrow to swing across several zones.
+  settings.sdkScript.Open(Platform::AdFormat::Rewarded).delay = 3;
+  WinForTheWindow();
+  Press("RewardMultiply");
+  const std::string shown = Offer();
+  EXPECT_THAT(OffersOver(2.5f), ElementsAre(shown));
+  WatchAdvertisement();
+  EXPECT_EQ(fmt::format("+{}", Gold()), shown);
+}
+
+TEST_F(RewardWindow, SwingsAgainWhenTheAdvertisementIsRefusedOrFailsToOpen) {
+  for (Desktop::Reply* reply : {&settings.sdkScript.Load(Platform::AdFormat::Rewarded),
+                                &settings.sdkScript.Open(Platform::AdFormat::Rewarded)}) {
+    settings.sdkScript = {};
+    reply->kind = Desktop::Reply::kFail;
+    WinForTheWindow();
+    Press("RewardMultiply");
+    game->Run(0.5f);
+    EXPECT_THAT(OffersOver(2).size(), testing::Ge(4u));
+    EXPECT_EQ(Gold(), 0);
+
+    const int reward = Reward();
+    Press("RewardTake");
+    ASSERT_TRUE(game->RunUntil([] { return Game::Level() == 6; }));
+    EXPECT_EQ(Gold(), reward);
+  }
+}
+
 TEST_F(RewardWindow, BothWaysOfPayingStopAtTheLimitAndReportOnce) {
   // The first levels pay without the window, the later ones through it.
   for (const int level : {1, 5}) {
@@ -173,6 +359,44 @@ TEST_F(HomeWindow, TakesOneAnswerAndRestartsTheLevel) {
   EXPECT_TRUE(Game::Shown("HomeWindow"));
   Await("Start");
   EXPECT_EQ(Game::Level(), 2);
+}
+
+TEST_F(HomeWindow, IsOutOfReachOnceTheLevelHasEnded) {
+  BootAt(5);
+  SaveStore().SaveBool("NeverRate", true);
+  const int expected = Gold() + Reward();
+  StartPlaying();
+  Button& home = Game::Shown("Home")->Get<Button>();
+  Press("Home");
+  Button& yes = Game::Shown("HomeYes")->Get<Button>();
+  ReportDestroyed(0.9f);
+  game->Step();
+  EXPECT_FALSE(CanReach("Home"));
+  EXPECT_FALSE(CanReach("HomeYes"));
+
+  // Fingers that were already down still end in clicks.
+  yes.OnClick.Raise();
+  home.OnClick.Raise();
+  game->Step();
+  EXPECT_FALSE(Game::Shown("HomeWindow"));
+  Press("RewardTake");
+  ASSERT_TRUE(game->RunUntil([] { return Game::Level() == 6; }));
+  EXPECT_EQ(Gold(), expected);
+}
+
+TEST_F(HomeWindow, AYesThatWaitsForItsAdvertisementGivesWayToTheWin) {
+  settings.sdkScript.remoteValues["inter_ad_capping"] = "0";
+  settings.sdkScript.Open(Platform::AdFormat::Interstitial).delay = 3;
+  BootAt(5);
+  SaveStore().SaveBool("NeverRate", true);
+  const int expected = Gold() + Reward();
+  StartPlaying();
+  Press("Home");
+  Press("HomeYes");
+  ReportDestroyed(0.9f);
+  Press("RewardTake");
+  ASSERT_TRUE(game->RunUntil([] { return Game::Level() == 6; }));
+  EXPECT_EQ(Gold(), expected);
 }
 
 TEST_F(Upgrades, CostGoldWhileThereIsEnoughAndAnAdvertisementAfterThat) {

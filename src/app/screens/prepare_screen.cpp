@@ -86,10 +86,13 @@ Template StageNodeTemplate() {
     AddPill(node, Inset(), Theme::kNavy);
     AddPill(node, Inset(8), Theme::kCream);
 
-    SceneObject& current = AddPill(node, Inset(8), Theme::kGold).Object();
+    SceneObject& current = AddWidget(node, "Current", Inset(8));
+    AddPill(current, Inset(), Theme::kGold);
     Pulse(AddIcon(current, At({0, -84}, Vec2(60)), "arrow_up").Object(), 1.15f, 0.5f);
-    SceneObject& passed = AddIcon(node, Inset(14), "check").Object();
-    SceneObject& boss = AddIcon(node, Inset(15), "skull").Object();
+    SceneObject& passed = AddWidget(node, "Passed", Inset(14));
+    AddIcon(passed, Inset(), "check");
+    SceneObject& boss = AddWidget(node, "Boss", Inset(15));
+    AddIcon(boss, Inset(), "skull");
     node.Add<StateNode>(StateNode::Parts{passed, current, boss});
   });
 }

@@ -49,7 +49,8 @@ void AddGauge(SceneObject& panel, EndGameWindow::Parts& parts) {
   parts.x3bound = addBound(kZones[1]);
   parts.x4bound = addBound(kZones[2]);
   parts.x5bound = addBound(kZones[3]);
-  parts.arrow = AddIcon(gauge, At({25 - kZones[0].reach, 68}, Vec2(76)), "arrow_down").Object();
+  parts.arrow = &AddWidget(gauge, "Arrow", At({25 - kZones[0].reach, 68}, Vec2(76)));
+  AddIcon(*parts.arrow, Inset(), "arrow_down");
 }
 
 /// Returns the label of the amount.

@@ -75,8 +75,11 @@ Routine GiftBox::WaitForTime_IE() {
 void GiftBox::Activate() {
   const int level = levelSupplier->LevelId();
   const std::string hasFlownKey = fmt::format("GiftboxActive_{}", level);
-  if (!remoteCondition || giftboxReward <= 0 || state != State::Prepare || level < settings.startLevel ||
-      SaveStore().LoadBool(hasFlownKey)) {
+  // Once the level has ended nobody can shoot it, so it keeps its one flight for another try.
+  const bool isPlayed =
+      ServiceContainer::Scene().Get<IGameStateController>()->GetGameState() == GameState::Playing;
+  if (!isPlayed || !remoteCondition || giftboxReward <= 0 || state != State::Prepare ||
+      level < settings.startLevel || SaveStore().LoadBool(hasFlownKey)) {
     return;
   }
   SaveStore().SaveBool(hasFlownKey, true);

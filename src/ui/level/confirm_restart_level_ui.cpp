@@ -13,17 +13,24 @@ void ConfirmRestartLevelUI::OnCreate() {
   parts.noBtn->OnClick.Subscribe(*this, [this] { NoBtnClick(); });
 }
 
+void ConfirmRestartLevelUI::Withdraw() {
+  isWithdrawn = true;
+  Object().SetActive(false);
+}
+
 void ConfirmRestartLevelUI::YesBtnClick() {
-  if (isLeaving) return;
+  if (isLeaving || isWithdrawn) return;
   isLeaving = true;
   soundHandler->PlaySFX(GameConfig::CLICK_BUTTON);
-  const auto restart = WhileAlive(*this, [this] { gameManager->ReloadScene(); });
+  const auto restart = WhileAlive(*this, [this] {
+    if (!isWithdrawn) gameManager->ReloadScene();
+  });
   AdManager::Instance()->ShowInterstitial(restart, restart, "BackToHome", /*isIgnorCappingTime=*/false,
                                           /*ignorLevelCondition=*/false);
 }
 
 void ConfirmRestartLevelUI::NoBtnClick() const {
-  if (isLeaving) return;
+  if (isLeaving || isWithdrawn) return;
   soundHandler->PlaySFX(GameConfig::CLICK_BUTTON);
   Object().SetActive(false);
 }

@@ -16,6 +16,9 @@ class ConfirmRestartLevelUI final : public Component {
 
   explicit ConfirmRestartLevelUI(Parts parts) : parts(parts) {}
 
+  /// Closes it for good, as the level has ended: an answer still on its way, or given, no longer counts.
+  void Withdraw();
+
  private:
   void OnCreate() override;
 
@@ -23,7 +26,8 @@ class ConfirmRestartLevelUI final : public Component {
   void NoBtnClick() const;
 
   Parts parts;
-  bool isLeaving = false;  ///< The buttons stay on screen until the reload, but the answer stands.
+  bool isLeaving = false;    ///< The buttons stay on screen until the reload, but the answer stands.
+  bool isWithdrawn = false;  ///< The level has ended, and the way home with it.
   Ref<ISoundHandler> soundHandler;
   Ref<GameManager> gameManager;
 };

@@ -110,6 +110,9 @@ void GameUI::OnGameStateChange(GameState gameState) {
     case GameState::SetupCamera: parts.prepareUI->SetActive(false); break;
     case GameState::Playing: parts.playingUI->SetActive(true); break;
     case GameState::End:
+      // The way home would throw the win away, and with it the reward.
+      parts.reloadBtn->Object().SetActive(false);
+      confirmRestartLevelUI->Withdraw();
       Start(EndLevelFX_IE());
       musicHandler->SetIsOverrideVolume(true);
       break;
@@ -128,6 +131,7 @@ void GameUI::OnUpdatePercentDestroy(float percent) {
 }
 
 void GameUI::ReloadBtnClick() const {
+  if (gameStateController->GetGameState() == GameState::End) return;
   soundHandler->PlaySFX(GameConfig::CLICK_BUTTON);
   confirmRestartLevelUI->Object().SetActive(true);
   Analytics::LogForLevel("btn_home");

@@ -15,6 +15,7 @@
 namespace Brokkel::Runtime::UI {
 namespace {
 
+/// From one side to the other.
 constexpr float kSwingSeconds = 2;
 
 float DistanceFromMiddle(const SceneObject& object) {
@@ -31,9 +32,8 @@ void EndGameWindow::OnCreate() {
 
   reward = levelSupplier->GetLevelSO()->reward;
   parts.rewardTxt->SetText(fmt::format("+{}", reward));
-  TweenLocalX(*parts.arrow, -parts.arrow->LocalPosition().x, kSwingSeconds)
-      .SetEase(Ease::InOutCubic)
-      .SetLoops(Tween::kForever, LoopType::Yoyo);
+  swingReach = DistanceFromMiddle(*parts.arrow);
+  Swing();
   parts.nextLevelBtn->OnClick.Subscribe(*this, [this] { NextLevelBtnClick(); });
   parts.rewardBtn->OnClick.Subscribe(*this, [this] { RewardBtnClick(); });
 
@@ -42,12 +42,22 @@ void EndGameWindow::OnCreate() {
 }
 
 void EndGameWindow::OnUpdate() {
-  if (!isPaid) UpdateMulti(MultiplierUnderArrow());
+  if (!isPaid && !isHeld) UpdateMulti(MultiplierUnderArrow());
 }
 
 void EndGameWindow::OnDestroy() {
   // At shutdown the kit may have gone first.
   if (const auto adManager = AdManager::Instance()) adManager->ResetMrec();
+}
+
+void EndGameWindow::Swing() {
+  if (swingReach <= 0) return;
+  const float x = parts.arrow->LocalPosition().x;
+  const float to = x >= 0 ? -swingReach : swingReach;
+  // A swing that starts again from where the arrow stopped takes its share of the time.
+  TweenLocalX(*parts.arrow, to, kSwingSeconds * std::abs(to - x) / (2 * swingReach))
+      .SetEase(Ease::InOutCubic)
+      .OnComplete([this] { Swing(); });
 }
 
 int EndGameWindow::MultiplierUnderArrow() const {
@@ -61,11 +71,11 @@ int EndGameWindow::MultiplierUnderArrow() const {
 void EndGameWindow::UpdateMulti(int multi) {
   if (multi == multiReward) return;
   multiReward = multi;
-  parts.rewardMultiTxt->SetText(fmt::format("+{}", MultipliedReward()));
+  parts.rewardMultiTxt->SetText(fmt::format("+{}", MultipliedReward(multi)));
 }
 
-int EndGameWindow::MultipliedReward() const {
-  return Saturate(int64_t(reward) * multiReward);
+int EndGameWindow::MultipliedReward(int multi) const {
+  return Saturate(int64_t(reward) * multi);
 }
 
 void EndGameWindow::NextLevelBtnClick() {
@@ -77,14 +87,30 @@ void EndGameWindow::NextLevelBtnClick() {
 void EndGameWindow::RewardBtnClick() {
   if (isPaid) return;
   soundHandler->PlaySFX(GameConfig::CLICK_BUTTON);
-  AdManager::Instance()->ShowReward(WhileAlive(*this, [this] { OnRewardSuccess(); }), {}, "EndLevelUI",
-                                    "gold");
+  AdManager& ads = *AdManager::Instance();
+  // The façade refuses at once and calls nothing back when one has just been shown or none is loaded.
+  const bool mayOpen = ads.CanShowFullScreenAd() && ads.IsRewardReady();
+  if (mayOpen) HoldArrow();
+  // The request carries the multiplier of the tap, whatever the arrow does meanwhile.
+  ads.ShowReward(WhileAlive(*this, [this, multi = multiReward] { OnRewardSuccess(multi); }),
+                 WhileAlive(*this, [this] { ReleaseArrow(); }), "EndLevelUI", "gold");
 }
 
-void EndGameWindow::OnRewardSuccess() {
-  if (isPaid) return;
-  PayAndMoveOn(MultipliedReward(), GetCoinType::ads);
+void EndGameWindow::HoldArrow() {
+  isHeld = true;
   Tweens::Kill(*parts.arrow);
+}
+
+void EndGameWindow::ReleaseArrow() {
+  if (!isHeld || isPaid) return;
+  isHeld = false;
+  Swing();
+}
+
+void EndGameWindow::OnRewardSuccess(int multi) {
+  if (isPaid) return;
+  Tweens::Kill(*parts.arrow);
+  PayAndMoveOn(MultipliedReward(multi), GetCoinType::ads);
 }
 
 void EndGameWindow::PayAndMoveOn(int gold, GetCoinType type) {

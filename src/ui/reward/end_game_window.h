@@ -11,8 +11,10 @@
 
 namespace Brokkel::Runtime::UI {
 
-/// Offers a level's reward as it is, or for an advertisement times the number under a swinging arrow. It pays
-/// once, and then loads the next level. Its object starts inactive, under a GameUI.
+/// Offers a level's reward as it is, or for an advertisement times the number under a swinging arrow. A tap
+/// on the advertisement's button stops the arrow, and the amount then shown is what the advertisement pays;
+/// the arrow swings on if the advertisement is refused or fails. It pays once, and then loads the next level.
+/// Its object starts inactive, under a GameUI.
 class EndGameWindow final : public Component, public IEndgameWindow {
  public:
   using Interfaces = Implements<IEndgameWindow>;
@@ -39,18 +41,25 @@ class EndGameWindow final : public Component, public IEndgameWindow {
   void OnUpdate() override;
   void OnDestroy() override;
 
+  /// Moves the arrow to the far side from where it is, and back again, for ever.
+  void Swing();
   int MultiplierUnderArrow() const;
   void UpdateMulti(int multi);
-  int MultipliedReward() const;
+  int MultipliedReward(int multi) const;
 
   void NextLevelBtnClick();
   void RewardBtnClick();
-  void OnRewardSuccess();
+  /// Stops the arrow, and with it the multiplier, until ReleaseArrow.
+  void HoldArrow();
+  void ReleaseArrow();
+  void OnRewardSuccess(int multi);
   void PayAndMoveOn(int gold, GetCoinType type);
 
   Parts parts;
   int reward = 0;
   int multiReward = 1;
+  float swingReach = 0;  ///< How far to either side of the middle the arrow swings.
+  bool isHeld = false;   ///< The arrow stands still while an advertisement is on its way.
   bool isPaid = false;
 
   Ref<GameManager> gameManager;
