@@ -39,15 +39,24 @@ TEST_F(Storage, ValuesSurviveARestartAndAWrongTypeReadsAsTheDefault) {
 }
 
 TEST_F(Storage, ADamagedFileIsSetAsideEachTime) {
-  for (const std::string aside : {"save.db.damaged", "save.db.damaged-2"}) {
+  using Damage = std::function<void(std::string & bytes)>;
+  const std::pair<std::string, Damage> damages[] = {
+      {"save.db.damaged", [](std::string& bytes) { std::fill(bytes.begin(), bytes.end(), 'x'); }},
+      {"save.db.damaged-2", [](std::string& bytes) { std::fill(bytes.begin() + 4096, bytes.end(), 'x'); }},
+      // A flipped bit in a key puts it out of order: a search misses it, though a plain read finds it all.
+      {"save.db.damaged-3", [](std::string& bytes) { bytes[bytes.find("rank-of-gun")] ^= 0x20; }},
+  };
+  for (const auto& [aside, damage] : damages) {
     SaveStore().SaveInt("level", 9);
+    SaveStore().SaveInt("gold", 500);
+    SaveStore().SaveInt("rank-of-gun", 2);
     app.reset();
     std::string bytes = ReadFile(data / "save.db");
-    std::fill(bytes.begin() + (aside.ends_with('2') ? 4096 : 0), bytes.end(), 'x');
+    damage(bytes);
     WriteFile(data / "save.db", bytes);
 
     Reboot();
-    EXPECT_EQ(SaveStore().LoadInt("level", 1), 1);
+    EXPECT_EQ(SaveStore().LoadInt("level", 1), 1) << aside;
     EXPECT_TRUE(ReadFile(data / aside) == bytes);
     EXPECT_THAT(log.Take(Log::Level::Warning), ElementsAre(HasSubstr(aside)));
   }

@@ -88,8 +88,9 @@ int Database::Open() {
   if (result != SQLITE_OK) return result;
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
 
+  // The full check, as the quick one misses keys out of order, which hide their rows from a search.
   Rows verdict;
-  result = Execute("SELECT quick_check, '' FROM pragma_quick_check", {}, &verdict);
+  result = Execute("SELECT integrity_check, '' FROM pragma_integrity_check", {}, &verdict);
   if (result == SQLITE_OK && !verdict.contains("ok")) return SQLITE_CORRUPT;
 
   const auto then = [&](const std::string& sql, Rows* rows = nullptr) {
