@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -148,6 +149,54 @@ TEST_F(Storage, AFullDiskPlaysOnFromTheSaveAndWritesOnceThereIsRoomAgain) {
     Reboot();
     EXPECT_EQ(SaveStore().LoadInt("level"), saved + 2);
     EXPECT_EQ(Preferences().LoadInt("starts"), saved + 3);
+  }
+}
+
+/// Another connection, which holds the save's write lock for as long as it lasts.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~HeldLock() { sqlite3_close(connection); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+
+ private:
+  sqlite3* connection = nullptr;
+};
+
+TEST_F(Storage, WritesThatFailOnAnOpenSaveAreAllStoredByTheFirstOneThatCan) {
+  using Fault = std::function<std::shared_ptr<void>()>;
+  const std::pair<const char*, Fault> faults[] = {
+      {"full disk", [] { return std::make_shared<FullDisk>(); }},
+      {"held lock", [&] { return std::make_shared<HeldLock>(data / "save.db"); }},
+  };
+  for (const auto& [name, fault] : faults) {
+    SaveStore().SaveInt("level", 1);
+    for (int episode = 1; episode <= 2; ++episode) {
+      {
+        const std::shared_ptr<void> faulty = fault();
+        SaveStore().WriteAsOne([episode] {
+          SaveStore().SaveInt("gold", 100 * episode);
+          SaveStore().SaveInt("rank", episode);
+        });
+        SaveStore().SaveInt("level", 1 + episode);
+      }
+      Preferences().SaveInt("starts", episode);
+    }
+    EXPECT_THAT(log.Take(Log::Level::Warning), ElementsAre(HasSubstr("unsaved"), HasSubstr("unsaved")))
+        << name;
+    EXPECT_THAT(log.Take(Log::Level::Info),
+                ElementsAre(HasSubstr("written again"), HasSubstr("written again")))
+        << name;
+
+    Reboot();
+    EXPECT_EQ(SaveStore().LoadInt("level"), 3) << name;
+    EXPECT_EQ(SaveStore().LoadInt("gold"), 200) << name;
+    EXPECT_EQ(SaveStore().LoadInt("rank"), 2) << name;
+    EXPECT_EQ(Preferences().LoadInt("starts"), 2) << name;
   }
 }
 
