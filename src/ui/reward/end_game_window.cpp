@@ -89,9 +89,8 @@ void EndGameWindow::OnRewardSuccess() {
 
 void EndGameWindow::PayAndMoveOn(int gold, GetCoinType type) {
   isPaid = true;
-  PayLevelReward(*gameManager, gold, type);
+  PayLevelReward(*gameManager, *levelSupplier, gold, type);
   gameManager->SetGoldGiveLastLevel(gold);
-  levelSupplier->UpdateLevelID(Saturate(int64_t(levelSupplier->LevelId()) + 1));
   gameManager->ReloadScene();
 }
 
