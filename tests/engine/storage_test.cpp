@@ -2,7 +2,6 @@
 #include <thread>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,9 +9,12 @@
 #include "engine/base/random.h"
 #include "engine/storage/store.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 
 namespace Engine {
 namespace {
+
+using Testing::FullDisk;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -88,28 +90,6 @@ TEST_F(Storage, WritesAsOneThatThrowAreUndoneAndTheErrorGoesOn) {
     Reboot();
   }
 }
-
-/// No file of this process can grow while it lasts, as on a full disk. It must not outlast the test, and the
-/// test logs nothing meanwhile, since the log may be a file too.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit none = before;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-    signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_DFL);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit before{};
-};
 
 TEST_F(Storage, AFullDiskPlaysOnFromTheSaveAndWritesOnceThereIsRoomAgain) {
   // The last run either closed the file, or was killed with its latest writes still in the log.
