@@ -164,7 +164,7 @@ void Database::WriteWaiting() {
 }
 
 bool Database::Commit() {
-  // Taking the lock first lets the busy wait cover the whole of the write.
+  // The write lock is taken at the start, so a lock held elsewhere fails the write before any of it is done.
   bool written = Write("BEGIN IMMEDIATE");
   for (const auto& [table, changes] : waiting) {
     for (const auto& [key, value] : changes) {
@@ -180,8 +180,9 @@ bool Database::Commit() {
 }
 
 void Database::EndTransaction() {
-  // SQLite ends the transaction itself after some failures and not after others, as a full disk at the
-  // commit. One left open would take in every later write, and closing would undo them all.
+  // SQLite ends the transaction itself after some failures, as a full disk at the commit, but not after
+  // others, as a statement that fails inside it. One left open would take in every later write, and closing
+  // would undo them all.
   if (sqlite3_get_autocommit(connection.get()) == 0) Execute("ROLLBACK");
   if (sqlite3_get_autocommit(connection.get()) == 0) Disconnect();
 }
