@@ -44,7 +44,7 @@ TEST_F(Composition, ASecondBootFindsWhatTheFirstStored) {
   EXPECT_FALSE(Game::Global<IVibrationHandler>()->VibrateOn());
 }
 
-TEST_F(Composition, GoldStopsAtItsLimitAndIsStoredAtAPause) {
+TEST_F(Composition, GoldStopsAtItsLimitAndIsStoredAtOnceThePlayTimeAtAPause) {
   Boot();
   Manager().SetPlayerGold(INT_MAX - 1);
   Manager().AddGold();
@@ -52,10 +52,31 @@ TEST_F(Composition, GoldStopsAtItsLimitAndIsStoredAtAPause) {
   Manager().SetPlayerGold(0);
   Manager().AddGold();
   EXPECT_EQ(Manager().CashIn(), INT_MAX);
-
-  EXPECT_FALSE(SaveStore().Has("SaveUserDataKey"));
-  game->GetPhone().SetInBackground(true);
   EXPECT_THAT(SaveStore().LoadText("SaveUserDataKey"), HasSubstr(R"("playerGold":1000,)"));
+
+  Manager().SetPlayTime(75);
+  EXPECT_THAT(SaveStore().LoadText("SaveUserDataKey"), testing::Not(HasSubstr(R"("playTime":75)")));
+  game->GetPhone().SetInBackground(true);
+  EXPECT_THAT(SaveStore().LoadText("SaveUserDataKey"), HasSubstr(R"("playTime":75)"));
+}
+
+TEST_F(Composition, APurchaseThatThrowsLeavesTheGoldAsItWas) {
+  Boot();
+  Manager().SetPlayerGold(300);
+  std::vector<int> announced;
+  const Tracked listener;
+  Manager().OnPlayerGoldChanged.Subscribe(listener, [&](int gold) { announced.push_back(gold); });
+  const auto purchase = [] {
+    Game::Global<ILevelSupplier>()->UpdateLevelID(9);
+    throw std::runtime_error("sold out");
+  };
+  EXPECT_THROW(Manager().ChangeGold(-100, purchase), std::runtime_error);
+
+  EXPECT_EQ(Manager().PlayerGold(), 300);
+  EXPECT_THAT(announced, testing::ElementsAre(200, 300));
+  Boot();
+  EXPECT_EQ(Manager().PlayerGold(), 300);
+  EXPECT_EQ(Game::Level(), 1);
 }
 
 TEST_F(Composition, AReloadReplacesOnlyTheScenesServices) {

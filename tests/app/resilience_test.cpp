@@ -1,5 +1,7 @@
 #include "core/interfaces/level.h"
+#include "core/interfaces/supply.h"
 #include "framework/game/game_manager.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/game/game_test.h"
 
 namespace Testing {
@@ -54,6 +56,35 @@ TEST_F(Resilience, ALevelIsWonWithEverySdkSilentOrFailing) {
     game.reset();
     EXPECT_EQ(TakeErrors().empty(), kind == Desktop::Reply::kNever) << "failures are logged, silence is not";
   }
+}
+
+TEST_F(Resilience, ADiskThatFillsAndFreesDuringPlayEndsWithAllThatWasPlayedOnIt) {
+  // One upgrade completes the rank.
+  settings.beforeBoot = [] {
+    SaveStore().SaveText("SaveUserDataKey", R"({"playerGold":5000,"cashIn":5000})");
+    for (const char* stat : {"Damage", "FireRate"})
+      SaveStore().SaveInt(std::string("LevelOfStat_") + stat, 3);
+    SaveStore().SaveInt("LevelOfStat_MagazineSize", 2);
+  };
+  BootAt(4);
+  const Log::Capture infos{Log::Level::Info};
+  {
+    const FullDisk full;
+    player->WinLevel();
+  }
+  player->WinLevel();
+  const auto holdings = [] {
+    return std::tuple(Game::Level(), Game::Global<GameManager>()->PlayerGold(),
+                      Game::Global<IGunStats>()->Source().rank);
+  };
+  const auto played = holdings();
+  ASSERT_EQ(std::get<0>(played), 6);
+  ASSERT_EQ(std::get<2>(played), 2);
+
+  Boot();
+  EXPECT_EQ(holdings(), played);
+  EXPECT_THAT(log.Take(Log::Level::Warning), testing::Contains(testing::HasSubstr("save.db")).Times(1));
+  EXPECT_THAT(infos.Lines(Log::Level::Info), testing::Contains(testing::HasSubstr("written again")).Times(1));
 }
 
 TEST_F(Resilience, TheRectangleStaysClearOfTheButtonsWhenItComesBackAfterAResize) {

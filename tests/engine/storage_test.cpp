@@ -1,7 +1,7 @@
 #include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,9 +9,12 @@
 #include "engine/base/random.h"
 #include "engine/storage/store.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/full_disk.h"
 
 namespace Engine {
 namespace {
+
+using Testing::FullDisk;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -39,15 +42,24 @@ TEST_F(Storage, ValuesSurviveARestartAndAWrongTypeReadsAsTheDefault) {
 }
 
 TEST_F(Storage, ADamagedFileIsSetAsideEachTime) {
-  for (const std::string aside : {"save.db.damaged", "save.db.damaged-2"}) {
+  using Damage = std::function<void(std::string & bytes)>;
+  const std::pair<std::string, Damage> damages[] = {
+      {"save.db.damaged", [](std::string& bytes) { std::fill(bytes.begin(), bytes.end(), 'x'); }},
+      {"save.db.damaged-2", [](std::string& bytes) { std::fill(bytes.begin() + 4096, bytes.end(), 'x'); }},
+      // A flipped bit in a key puts it out of order: a search misses it, though a plain read finds it all.
+      {"save.db.damaged-3", [](std::string& bytes) { bytes[bytes.find("rank-of-gun")] ^= 0x20; }},
+  };
+  for (const auto& [aside, damage] : damages) {
     SaveStore().SaveInt("level", 9);
+    SaveStore().SaveInt("gold", 500);
+    SaveStore().SaveInt("rank-of-gun", 2);
     app.reset();
     std::string bytes = ReadFile(data / "save.db");
-    std::fill(bytes.begin() + (aside.ends_with('2') ? 4096 : 0), bytes.end(), 'x');
+    damage(bytes);
     WriteFile(data / "save.db", bytes);
 
     Reboot();
-    EXPECT_EQ(SaveStore().LoadInt("level", 1), 1);
+    EXPECT_EQ(SaveStore().LoadInt("level", 1), 1) << aside;
     EXPECT_TRUE(ReadFile(data / aside) == bytes);
     EXPECT_THAT(log.Take(Log::Level::Warning), ElementsAre(HasSubstr(aside)));
   }
@@ -78,28 +90,6 @@ TEST_F(Storage, WritesAsOneThatThrowAreUndoneAndTheErrorGoesOn) {
     Reboot();
   }
 }
-
-/// No file of this process can grow while it lasts, as on a full disk. It must not outlast the test, and the
-/// test logs nothing meanwhile, since the log may be a file too.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit none = before;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-    signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_DFL);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit before{};
-};
 
 TEST_F(Storage, AFullDiskPlaysOnFromTheSaveAndWritesOnceThereIsRoomAgain) {
   // The last run either closed the file, or was killed with its latest writes still in the log.
@@ -139,6 +129,54 @@ TEST_F(Storage, AFullDiskPlaysOnFromTheSaveAndWritesOnceThereIsRoomAgain) {
     Reboot();
     EXPECT_EQ(SaveStore().LoadInt("level"), saved + 2);
     EXPECT_EQ(Preferences().LoadInt("starts"), saved + 3);
+  }
+}
+
+/// Another connection, which holds the save's write lock for as long as it lasts.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~HeldLock() { sqlite3_close(connection); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+
+ private:
+  sqlite3* connection = nullptr;
+};
+
+TEST_F(Storage, WritesThatFailOnAnOpenSaveAreAllStoredByTheFirstOneThatCan) {
+  using Fault = std::function<std::shared_ptr<void>()>;
+  const std::pair<const char*, Fault> faults[] = {
+      {"full disk", [] { return std::make_shared<FullDisk>(); }},
+      {"held lock", [&] { return std::make_shared<HeldLock>(data / "save.db"); }},
+  };
+  for (const auto& [name, fault] : faults) {
+    SaveStore().SaveInt("level", 1);
+    for (int episode = 1; episode <= 2; ++episode) {
+      {
+        const std::shared_ptr<void> faulty = fault();
+        SaveStore().WriteAsOne([episode] {
+          SaveStore().SaveInt("gold", 100 * episode);
+          SaveStore().SaveInt("rank", episode);
+        });
+        SaveStore().SaveInt("level", 1 + episode);
+      }
+      Preferences().SaveInt("starts", episode);
+    }
+    EXPECT_THAT(log.Take(Log::Level::Warning), ElementsAre(HasSubstr("unsaved"), HasSubstr("unsaved")))
+        << name;
+    EXPECT_THAT(log.Take(Log::Level::Info),
+                ElementsAre(HasSubstr("written again"), HasSubstr("written again")))
+        << name;
+
+    Reboot();
+    EXPECT_EQ(SaveStore().LoadInt("level"), 3) << name;
+    EXPECT_EQ(SaveStore().LoadInt("gold"), 200) << name;
+    EXPECT_EQ(SaveStore().LoadInt("rank"), 2) << name;
+    EXPECT_EQ(Preferences().LoadInt("starts"), 2) << name;
   }
 }
 

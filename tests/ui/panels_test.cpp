@@ -254,5 +254,13 @@ TEST_F(BuffButton, ClimbsTheLadderForGoldOrAnAdvertisementAndFlipsAFinishedCard)
   EXPECT_THAT(TextsOn("Buff"), ElementsAre("Springs", "25", "max"));
 }
 
+TEST_F(BuffButton, ACrashKeepsThePriceWithTheLevelItBought) {
+  SetGold(35);
+  Press("Buff");
+  BootAfterCrash();
+  EXPECT_EQ(Gold(), 25);
+  EXPECT_EQ(SaveStore().LoadInt("Buff_Rank_0_Level"), 2);
+}
+
 }  // namespace
 }  // namespace Testing

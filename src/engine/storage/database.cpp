@@ -41,18 +41,12 @@ std::string UriPath(const fs::path& path) {
 }  // namespace
 
 Database::Transaction::Transaction(Database& database) : database(database), waitingBefore(database.waiting) {
-  database.Reconnect();
-  database.Write("SAVEPOINT together");
   ++database.openTransactions;
 }
 
 Database::Transaction::~Transaction() {
-  --database.openTransactions;
-  if (cancelled) {
-    database.Write("ROLLBACK TO together");
-    database.waiting = std::move(waitingBefore);
-  }
-  database.Write("RELEASE together");
+  if (cancelled) database.waiting = std::move(waitingBefore);
+  if (--database.openTransactions == 0) database.WriteWaiting();
 }
 
 Database::Database(const fs::path& folder, const std::vector<std::string>& tables)
@@ -88,8 +82,9 @@ int Database::Open() {
   if (result != SQLITE_OK) return result;
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
 
+  // The full check, as the quick one misses keys out of order, which hide their rows from a search.
   Rows verdict;
-  result = Execute("SELECT quick_check, '' FROM pragma_quick_check", {}, &verdict);
+  result = Execute("SELECT integrity_check, '' FROM pragma_integrity_check", {}, &verdict);
   if (result == SQLITE_OK && !verdict.contains("ok")) return SQLITE_CORRUPT;
 
   const auto then = [&](const std::string& sql, Rows* rows = nullptr) {
@@ -148,27 +143,29 @@ void Database::ReadAsItStands() {
 
 bool Database::Reconnect() {
   if (connection) return true;
-  // Not halfway through a transaction, whose first writes would then be lost to it.
-  if (file.empty() || openTransactions > 0) return false;
+  if (file.empty()) return false;
   const int result = Open();
   loaded.clear();
-  if (result != SQLITE_OK) {
-    connection.reset();
-    return false;
-  }
-  if (std::exchange(hasWarned, false)) Log::Info("{} can be written again", file.string());
-  return true;
+  if (result == SQLITE_OK) return true;
+  connection.reset();
+  return false;
 }
 
 void Database::Change(const std::string& table, const std::string& key, std::optional<std::string> value) {
   if (file.empty()) return;
   waiting[table][key] = std::move(value);
-  if (Reconnect()) WriteWaiting();
+  if (openTransactions == 0) WriteWaiting();
 }
 
 void Database::WriteWaiting() {
-  // As one, so that what waited together is stored together.
-  bool written = Write("SAVEPOINT waiting");
+  if (!Reconnect() || !Commit()) return;
+  waiting.clear();
+  if (std::exchange(hasWarned, false)) Log::Info("{} can be written again", file.string());
+}
+
+bool Database::Commit() {
+  // The write lock is taken at the start, so a lock held elsewhere fails the write before any of it is done.
+  bool written = Write("BEGIN IMMEDIATE");
   for (const auto& [table, changes] : waiting) {
     for (const auto& [key, value] : changes) {
       if (!written) break;
@@ -177,8 +174,17 @@ void Database::WriteWaiting() {
                     : Write("DELETE FROM " + table + " WHERE key = ?", {key});
     }
   }
-  if (!written) Write("ROLLBACK TO waiting");
-  if (Write("RELEASE waiting") && written) waiting.clear();
+  if (written) written = Write("COMMIT");
+  if (!written) EndTransaction();
+  return written;
+}
+
+void Database::EndTransaction() {
+  // SQLite ends the transaction itself after some failures, as a full disk at the commit, but not after
+  // others, as a statement that fails inside it. One left open would take in every later write, and closing
+  // would undo them all.
+  if (sqlite3_get_autocommit(connection.get()) == 0) Execute("ROLLBACK");
+  if (sqlite3_get_autocommit(connection.get()) == 0) Disconnect();
 }
 
 bool Database::Write(const std::string& sql, std::initializer_list<std::string_view> arguments) {
@@ -188,10 +194,14 @@ bool Database::Write(const std::string& sql, std::initializer_list<std::string_v
   return result == SQLITE_OK;
 }
 
-bool Database::SetAside() {
-  // Closing would otherwise fold the log into the damaged file and delete it.
+void Database::Disconnect() {
+  // Closing would otherwise fold the log into the file, a write that may fail halfway or spread damage.
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   connection.reset();
+}
+
+bool Database::SetAside() {
+  Disconnect();
   loaded.clear();
 
   std::error_code error;

@@ -14,15 +14,17 @@ struct sqlite3;
 namespace Engine {
 
 /// The file save.db: tables of texts by key. It never throws. A damaged file is set aside and begun afresh.
-/// One that can't be written, as on a full disk, is read as it stands and costs one warning; the writes wait,
-/// and each later write tries the file again and takes them along.
+/// One that can't be written, at the start or later on, as on a full disk or while another connection holds
+/// it, costs one warning: the writes wait, and each later write tries the file again and takes them along.
+/// The first that succeeds says so once.
 class Database {
  public:
   using Rows = std::map<std::string, std::string>;
   /// By key; an empty value erases.
   using Changes = std::map<std::string, std::optional<std::string>>;
 
-  /// Makes the writes during its life one write, unless it is cancelled. It may be nested.
+  /// Makes the writes during its life one write, unless it is cancelled: they wait until the outermost ends.
+  /// It may be nested.
   class Transaction {
    public:
     explicit Transaction(Database& database);
@@ -64,8 +66,13 @@ class Database {
   void ReadAsItStands();
   bool Reconnect();
   void Change(const std::string& table, const std::string& key, std::optional<std::string> value);
+  /// Writes what waits if the file can be reached, and then forgets it.
   void WriteWaiting();
+  /// Writes what waits as one transaction. Whatever fails, none is left open.
+  bool Commit();
+  void EndTransaction();
   bool Write(const std::string& sql, std::initializer_list<std::string_view> arguments = {});
+  void Disconnect();
   bool SetAside();
   void WarnUnsaved(int result);
 

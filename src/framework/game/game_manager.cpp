@@ -58,12 +58,23 @@ UserData LoadUserData() {
 
 }  // namespace
 
-void GameManager::SetPlayerGold(int64_t gold) {
-  const int value = Saturate(gold);
-  if (value > userData.playerGold)
-    userData.cashIn = Saturate(int64_t(userData.cashIn) + value - userData.playerGold);
-  userData.playerGold = value;
-  OnPlayerGoldChanged.Raise(value);
+void GameManager::ChangeGold(int64_t change, const std::function<void()>& purchase) {
+  const UserData before = userData;
+  try {
+    SaveStore().WriteAsOne([&] {
+      const int value = Saturate(userData.playerGold + change);
+      if (value > userData.playerGold)
+        userData.cashIn = Saturate(int64_t(userData.cashIn) + value - userData.playerGold);
+      userData.playerGold = value;
+      SaveUserData();
+      OnPlayerGoldChanged.Raise(value);
+      if (purchase) purchase();
+    });
+  } catch (...) {
+    userData = before;
+    OnPlayerGoldChanged.Raise(userData.playerGold);
+    throw;
+  }
 }
 
 void GameManager::LoadScene(const std::string& sceneName, const std::string& lastConfig,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/base/event.h"
@@ -11,15 +12,20 @@ namespace Brokkel {
 
 class SceneTransition;
 
-/// Keeps the player's record for the whole run, and changes scenes behind a fade. The record is stored when
-/// the application pauses or quits. Needs a SceneTransition among its object's children.
+/// Keeps the player's record for the whole run, and changes scenes behind a fade. A change of gold stores the
+/// record at once; the rest of it, as the play time, waits until the application pauses or quits. Needs a
+/// SceneTransition among its object's children.
 class GameManager final : public Component {
  public:
   int PlayerGold() const { return userData.playerGold; }
   /// Takes a wide number so that a sum can't overflow on its way here; gold stops at the limits of an int.
-  void SetPlayerGold(int64_t gold);
+  void SetPlayerGold(int64_t gold) { ChangeGold(gold - PlayerGold()); }
+  /// Adds `change` to the gold, a price as a negative number, and then runs `purchase`: the new gold and
+  /// whatever `purchase` stores reach the save in one write, so that a crash keeps both or neither. The way
+  /// every payment is made. If `purchase` throws, the gold is as it was, and the exception goes on.
+  void ChangeGold(int64_t change, const std::function<void()>& purchase = {});
   /// Adds a thousand, for debugging.
-  void AddGold() { SetPlayerGold(int64_t(PlayerGold()) + 1000); }
+  void AddGold() { ChangeGold(1000); }
   int CashIn() const { return userData.cashIn; }
 
   bool ShowedRate() const { return userData.showedRate; }

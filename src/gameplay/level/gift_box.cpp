@@ -32,7 +32,8 @@ bool IsSwitchedOnRemotely() {
 
 void GiftBox::Explosion() {
   if (state != State::Active) return;
-  gameManager->SetPlayerGold(int64_t(gameManager->PlayerGold()) + giftboxReward);
+  // Its once-a-level mark was stored as it began to fly, so a crash can't keep the gold without it.
+  gameManager->ChangeGold(giftboxReward);
   Disable();
   giftBoxExplosionFX->Show(giftboxReward, GameUtilities::GetCamera()->WorldToScreen(Object().Position()));
   Analytics::LogForLevel("Gift_ingame", {{ParameterName::income, std::to_string(giftboxReward)}});

@@ -37,8 +37,7 @@ void BuffUpgradeButton::OnClick() {
                                       "Upgrade Buff");
     return;
   }
-  gameManager->SetPlayerGold(int64_t(gameManager->PlayerGold()) - buffSO->CurrentUpgradeCost());
-  UpgradeBuff();
+  gameManager->ChangeGold(-int64_t(buffSO->CurrentUpgradeCost()), [this] { UpgradeBuff(); });
   ButtonAbstract::OnClick();
 }
 

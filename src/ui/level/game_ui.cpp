@@ -147,9 +147,9 @@ Routine GameUI::DelayShowEndGameUI_IE() const {
   co_await GetWait(1);
   const int level = levelSupplier->LevelId();
   if (level <= kNewGunLevel) {
-    PayLevelReward(*gameManager, levelSupplier->GetLevelSO()->reward, GetCoinType::free);
+    // Paid after the presentation, so that the level moves on with its gold.
     if (level == kNewGunLevel) co_await PresentNewGun_IE();
-    levelSupplier->UpdateLevelID(level + 1);
+    PayLevelReward(*gameManager, *levelSupplier, levelSupplier->GetLevelSO()->reward, GetCoinType::free);
     gameManager->ReloadScene();
     co_return;
   }

@@ -115,9 +115,8 @@ void EndGameWindow::OnRewardSuccess(int multi) {
 
 void EndGameWindow::PayAndMoveOn(int gold, GetCoinType type) {
   isPaid = true;
-  PayLevelReward(*gameManager, gold, type);
+  PayLevelReward(*gameManager, *levelSupplier, gold, type);
   gameManager->SetGoldGiveLastLevel(gold);
-  levelSupplier->UpdateLevelID(Saturate(int64_t(levelSupplier->LevelId()) + 1));
   gameManager->ReloadScene();
 }
 

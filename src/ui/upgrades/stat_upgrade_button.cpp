@@ -54,8 +54,7 @@ void StatUpgradeButton::OnClick() {
                                       "Upgrade Gun");
     return;
   }
-  gameManager->SetPlayerGold(int64_t(gameManager->PlayerGold()) - cost);
-  Progression().TryUpgradeStat(statType);
+  gameManager->ChangeGold(-int64_t(cost), [this] { Progression().TryUpgradeStat(statType); });
   FirebaseLogEvent(statType, UpgradeType::coin);
   ButtonAbstract::OnClick();
 }

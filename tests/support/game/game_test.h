@@ -40,6 +40,19 @@ class GameTest : public testing::Test {
     game->Run(1);
   }
 
+  /// Boots again from the save as a kill at this moment would leave it: its files as they stand, without the
+  /// pause or the quit that store the rest of the player's record.
+  void BootAfterCrash() {
+    for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) {
+      std::error_code missing;
+      std::filesystem::copy_file(settings.dataFolder / name, crashed / name,
+                                 std::filesystem::copy_options::overwrite_existing, missing);
+    }
+    game.reset();
+    settings.dataFolder = crashed.Path();
+    Boot();
+  }
+
   /// Presses the start button and waits for the camera.
   void StartPlaying() {
     ASSERT_TRUE(game->Tap("Start"));
@@ -54,6 +67,7 @@ class GameTest : public testing::Test {
 
   Log::Capture log{Log::Level::Warning};
   TempFolder data;
+  TempFolder crashed;
   Game::Settings settings{.dataFolder = data.Path()};
   std::optional<Game> game;
   std::optional<Player> player;

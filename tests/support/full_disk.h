@@ -1,0 +1,31 @@
+#pragma once
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace Testing {
+
+/// No file of this process can grow while it lasts, as on a full disk. It must not outlast the test, and the
+/// test logs nothing meanwhile, since the log may be a file too.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before{};
+};
+
+}  // namespace Testing
