@@ -44,6 +44,16 @@ void ChunkObjects::Remove(const Chunk& chunk) {
   entries.erase(&chunk);
 }
 
+void ChunkObjects::MoveTo(const Chunk& chunk, ChunkObjects& other) {
+  auto entry = entries.extract(&chunk);
+  // Off and on again, so that the physics takes the collider from the old body and gives it to the new.
+  SceneObject& collisionObject = entry.mapped().collider->Object();
+  collisionObject.SetActive(false);
+  collisionObject.SetParent(&other.body, SceneObject::Keep::LocalPose);
+  collisionObject.SetActive(true);
+  other.entries.insert(std::move(entry));
+}
+
 void ChunkObjects::ClearMeshes() {
   for (const auto& [chunk, entry] : entries) entry.mesh->Apply({});
 }

@@ -26,6 +26,15 @@ class ChunkObjects {
   /// Nothing meets or sees its objects from now on, and they go at the end of the frame.
   void Remove(const Chunk& chunk);
 
+  /// Whether the chunk's objects are these.
+  bool Holds(const Chunk& chunk) const { return entries.contains(&chunk); }
+  /// Hands the chunk's objects, mesh and collider as they are to the objects of a body that stands where this
+  /// one does.
+  void MoveTo(const Chunk& chunk, ChunkObjects& other);
+
+  /// Whether its mesh has yet to be made, or is out of date.
+  bool IsStale(const Chunk& chunk) const { return !entries.at(&chunk).isMeshed || chunk.NeedsMesh(); }
+
   /// Leaves every renderer with an empty mesh.
   void ClearMeshes();
 

@@ -55,22 +55,30 @@ void VoxelObject::InitCustom(std::span<const Int3> cells, std::span<const Vec2> 
 void VoxelObject::InitFromPiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic) {
   PlacePiece(std::move(piece), lastParentTr, id, dynamic);
   BuildMeshNonLazy();
-  FinishPiece();
+  isInit = true;
 }
 
-void VoxelObject::PlacePiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic) {
+void VoxelObject::PlacePiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic,
+                             ChunkObjects* from) {
   voxelStartSize = piece.voxelCount;
   UpdateDynamicState(dynamic);
   chunks = std::move(piece.chunks);
   Object().SetPose(lastParentTr.TransformPoint(ChunkUtil::GetCorner(piece.origin)), lastParentTr.Rotation());
 
   chunkObjects = std::make_unique<ChunkObjects>(Object(), parts.material);
-  for (const auto& chunk : chunks.All()) chunkObjects->AddChunkVisual(*chunk);
+  for (const auto& chunk : chunks.All()) {
+    if (from != nullptr && from->Holds(*chunk)) {
+      from->MoveTo(*chunk, *chunkObjects);
+    } else {
+      chunkObjects->AddChunkVisual(*chunk);
+    }
+  }
+  if (!piece.hasComponents) BuildChunkConnectedComponents(false);
   SetMasterId(id);
 }
 
 void VoxelObject::FinishPiece() {
-  BuildChunkConnectedComponents(false);
+  for (const auto& chunk : chunks.All()) chunk->ForgetChanges();
   isInit = true;
 }
 
@@ -125,8 +133,8 @@ void VoxelObject::BuildMeshes(bool everyCollider) {
 
 ChunkObjects::Rebuilding VoxelObject::MeshesToBuild(bool everyCollider) {
   return {chunkObjects.get(),
-          chunks.Where([&](const Chunk& chunk) { return everyCollider || chunk.NeedsMesh(); }),
-          Manager().GetMasterInfo(masterId)->Colors(), isDynamic};
+          chunks.Where([&](const Chunk& chunk) { return everyCollider || chunkObjects->IsStale(chunk); }),
+          Manager().GetMasterInfo(masterId)->Colors(), isDynamic && !fallsNextFrame};
 }
 
 RigidBody& VoxelObject::Body() {

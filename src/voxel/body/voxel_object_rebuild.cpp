@@ -6,7 +6,9 @@
 #include "engine/base/random.h"
 #include "engine/jobs/jobs.h"
 #include "engine/scene/scene_object.h"
+#include "engine/timing/time.h"
 #include "voxel/body/voxel_object.h"
+#include "voxel/body/voxel_object_manager.h"
 #include "voxel/structure/find_connected_components_job.h"
 #include "voxel/structure/grouping.h"
 #include "voxel/structure/piece.h"
@@ -27,6 +29,7 @@ constexpr float kImpactVolume = 0.75f;
 }  // namespace
 
 void VoxelObject::OnUpdate() {
+  if (fallsNextFrame) DropPieces();
   if (std::exchange(IsDirt, false) && chunkObjects) UpdateDirtyChunk();
 }
 
@@ -78,10 +81,11 @@ void VoxelObject::CheckForDetachComponent() {
     pieces.push_back(piece);
   }
 
-  // All the pieces' meshes and colliders at once: a collapse breaks off several in one frame.
+  // The meshes and colliders that the pieces lack, all at once: a collapse breaks off several in one frame.
+  // The chunks that went whole lack none.
   std::vector<ChunkObjects::Rebuilding> rebuilds;
   rebuilds.reserve(pieces.size());
-  for (VoxelObject* piece : pieces) rebuilds.push_back(piece->MeshesToBuild(true));
+  for (VoxelObject* piece : pieces) rebuilds.push_back(piece->MeshesToBuild(false));
   ChunkObjects::Rebuild(rebuilds);
   for (VoxelObject* piece : pieces) piece->FinishPiece();
 
@@ -89,15 +93,17 @@ void VoxelObject::CheckForDetachComponent() {
 }
 
 VoxelObject* VoxelObject::Detach(const ComponentGroup& group) {
-  std::optional<Piece> piece = TakePiece(group);
+  std::optional<Piece> piece = TakePiece(group, chunks);
   if (!piece) return nullptr;
   if (piece->voxelCount == 0) Log::Info("WTF");
 
   VoxelObject& part = SceneObject::Create(Object().Name() + "_Part").Add<VoxelObject>();
   part.SetMaterial(parts.material);
   part.Body().SetMass(float(piece->voxelCount) * kPieceMassPerVoxel);
-  part.Body().SetKinematic(group.isGrounded);
-  part.PlacePiece(std::move(*piece), Object(), masterId, !group.isGrounded);
+  part.Body().SetKinematic(true);
+  part.fallsNextFrame = !group.isGrounded;
+  part.brokeOffIn = Time::Frame();
+  part.PlacePiece(std::move(*piece), Object(), masterId, !group.isGrounded, chunkObjects.get());
   return &part;
 }
 
@@ -105,6 +111,21 @@ void VoxelObject::StartFalling() {
   // Air counts too: a building that topples is meant to be far heavier than any piece.
   Body().SetMass(1 + float(chunks.Count() * ChunkConfig::ChunkCubeSize));
   Body().SetKinematic(false);
+}
+
+void VoxelObject::DropPieces() {
+  std::vector<VoxelObject*> due;
+  for (const Ref<VoxelObject>& body : Manager().GetMasterInfo(masterId)->Components) {
+    if (body && body->fallsNextFrame && body->brokeOffIn < Time::Frame()) due.push_back(body.Get());
+  }
+  std::vector<ChunkObjects::Rebuilding> rebuilds;
+  rebuilds.reserve(due.size());
+  for (VoxelObject* piece : due) {
+    piece->fallsNextFrame = false;
+    rebuilds.push_back(piece->MeshesToBuild(true));
+  }
+  ChunkObjects::Rebuild(rebuilds);
+  for (VoxelObject* piece : due) piece->Body().SetKinematic(false);
 }
 
 void VoxelObject::OnImpact(const Contact& contact) {
