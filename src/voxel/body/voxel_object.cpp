@@ -7,6 +7,7 @@
 #include "framework/services/service_container.h"
 #include "voxel/body/voxel_object_manager.h"
 #include "voxel/destruction/effect_handler.h"
+#include "voxel/structure/grouping.h"
 #include "voxel/structure/piece.h"
 
 // How a body is made and given up. What damage does to it is in voxel_object_rebuild.cpp.
@@ -45,6 +46,7 @@ void VoxelObject::InitFromBakedChunk(int id) {
   SetMasterId(id);
   BuildMeshNonLazy();
   BuildChunkConnectedComponents(false);
+  heldTogether = FindMasterConnectedComponentJob{chunks}.Execute().size() <= 1;
 }
 
 void VoxelObject::InitCustom(std::span<const Int3> cells, std::span<const Vec2> uvs,

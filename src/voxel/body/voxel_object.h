@@ -122,6 +122,8 @@ class VoxelObject final : public Component {
   int masterId = -1;
   int voxelStartSize = 0;
   bool isDynamic = false;
+  /// Its components made one group when it was last searched, so that a hit need only look around itself.
+  bool heldTogether = false;
   /// It broke off to fall, in the frame `brokeOffIn`, and stands still until the next frame's update gives it
   /// convex colliders. So the break and the colliders of a large piece take a frame each.
   bool fallsNextFrame = false;

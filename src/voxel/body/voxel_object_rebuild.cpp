@@ -18,6 +18,8 @@ namespace VOX {
 namespace {
 
 constexpr float kFloodFillMicroseconds = 4;  ///< For a chunk.
+/// How far a hit's search for a cut may look before a search of the whole body takes over.
+constexpr size_t kMostComponentsNearAHit = 512;
 constexpr float kPieceMassPerVoxel = 0.2f;
 
 constexpr float kSlowestImpact = 2;  ///< Units a second.
@@ -68,7 +70,11 @@ bool VoxelObject::IsGrounded() {
 }
 
 void VoxelObject::CheckForDetachComponent() {
+  if (heldTogether && HoldsTogether(chunks.Where([](const Chunk& chunk) { return chunk.IsDirty(); }),
+                                    kMostComponentsNearAHit))
+    return;
   const std::vector<ComponentGroup> groups = FindMasterConnectedComponentJob{chunks}.Execute();
+  heldTogether = true;
   if (groups.size() <= 1) return;
 
   std::vector<VoxelObject*> pieces;
@@ -76,6 +82,7 @@ void VoxelObject::CheckForDetachComponent() {
     VoxelObject* piece = Detach(group);
     if (piece == nullptr) {
       Log::Error("WTF");
+      heldTogether = false;
       break;
     }
     pieces.push_back(piece);
@@ -101,6 +108,7 @@ VoxelObject* VoxelObject::Detach(const ComponentGroup& group) {
   part.SetMaterial(parts.material);
   part.Body().SetMass(float(piece->voxelCount) * kPieceMassPerVoxel);
   part.Body().SetKinematic(true);
+  part.heldTogether = true;
   part.fallsNextFrame = !group.isGrounded;
   part.brokeOffIn = Time::Frame();
   part.PlacePiece(std::move(*piece), Object(), masterId, !group.isGrounded, chunkObjects.get());

@@ -28,7 +28,28 @@ struct ExplosionJob {
   std::vector<RemovedVoxel> Execute();
 
  private:
-  void ClearSpan(Int3 first, int lastX, std::vector<RemovedVoxel>& removed);
+  /// A chunk that the ball reaches, with the colours of its uvs as they are needed.
+  struct Target {
+    Chunk* chunk = nullptr;
+    std::vector<Color32> colors;
+    std::vector<bool> known;
+
+    Color32 ColorAt(int index, const ColorSource& texture);
+  };
+
+  /// The chunks in the ball's box, so that a span finds its chunks without a search of the body.
+  struct Reach {
+    Int3 firstKey;
+    Int3 size;
+    std::vector<Target> targets;
+
+    Target& At(Int3 key) {
+      const Int3 offset = key - firstKey;
+      return targets[size_t(offset.x + size.x * (offset.z + size.z * offset.y))];
+    }
+  };
+
+  void ClearSpan(Int3 first, int lastX, Reach& reach, std::vector<RemovedVoxel>& removed);
   Vec3 DrawForce(Vec3 centre);
 };
 
