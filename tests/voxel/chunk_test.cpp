@@ -208,11 +208,12 @@ TEST(ExplosionJob, RemovesExactlyTheBallInOrderAndThrowsItOutward) {
       return glm::distance(Vec3(entry.first), Vec3(-2, 0, 2)) > float(radius) + 0.001f;
     });
 
-    const auto removed = ExplosionJob{chunks, kColors, point, radius, Xorshift(1)}.Execute();
+    ExplosionJob blast{chunks, kColors, point, radius, Xorshift(1)};
+    const auto removed = blast.Execute();
 
     EXPECT_EQ(chunks.SolidCount(), 32 * 32 * 32 - int(ball.size()));
     EXPECT_TRUE(std::ranges::equal(removed, ball, [&](const RemovedVoxel& voxel, const auto& entry) {
-      const float push = glm::dot(voxel.force, glm::normalize(voxel.centre - point));
+      const float push = glm::dot(blast.ForceOn(voxel), glm::normalize(voxel.centre - point));
       const float most = std::min(120.0f * float(radius), 4000.0f);
       return GetCell(voxel.centre) == entry.first && voxel.color == kColors.GetColor(entry.second) &&
              push >= most * 0.099f && push <= most * 1.001f;

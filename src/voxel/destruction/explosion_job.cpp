@@ -81,19 +81,19 @@ void ExplosionJob::ClearSpan(Int3 first, int lastX, Reach& reach, std::vector<Re
       const Vec3 centre = GetCentre({baseX + x, first.y, first.z});
       const int index = run.FlatIndex(x);
       removed.push_back(
-          {centre, DrawForce(centre), chunk->VoxelData.UvAt(index), target.ColorAt(index, SourceTexture)});
+          {centre, chunk->VoxelData.UvAt(index), target.ColorAt(index, SourceTexture), Random.NextFloat()});
     });
     chunk->Edit(run);
   }
 }
 
-Vec3 ExplosionJob::DrawForce(Vec3 centre) {
-  const Vec3 away = centre - ExplodeLocalPosition;
+Vec3 ExplosionJob::ForceOn(const RemovedVoxel& voxel) const {
+  const Vec3 away = voxel.centre - ExplodeLocalPosition;
   const float squaredDistance = glm::dot(away, away);
   const float distance = std::sqrt(squaredDistance);
 
   const Vec2 range = StrengthRange(1 - distance / VoxelScale / float(Radius + 1));
-  const float strength = Random.NextFloat(range.x, range.y);
+  const float strength = range.x + (range.y - range.x) * voxel.draw;
   if (squaredDistance <= std::numeric_limits<float>::min()) return Vec3(0);
 
   const float maxForce = std::min(float(Radius) * kForcePerUnit * VoxelScale, kStrongestForce);

@@ -11,9 +11,9 @@ namespace VOX {
 /// A voxel that a blast removed, in the space of the body it belonged to.
 struct RemovedVoxel {
   Vec3 centre;
-  Vec3 force;
   Vec2 uv;
   Color32 color;
+  float draw;  ///< The random share of its push, from 0 to 1.
 };
 
 /// Clears a ball of voxels out of one body, and marks the chunks concerned and their neighbours dirty.
@@ -26,6 +26,10 @@ struct ExplosionJob {
 
   /// Returns what it removed, by y, then z, then x.
   std::vector<RemovedVoxel> Execute();
+
+  /// The push that a voxel it removed gets, in the body's axes. It costs more than the removal, so only the
+  /// voxels that are thrown as debris ask for it.
+  Vec3 ForceOn(const RemovedVoxel& voxel) const;
 
  private:
   /// A chunk that the ball reaches, with the colours of its uvs as they are needed.
@@ -50,7 +54,6 @@ struct ExplosionJob {
   };
 
   void ClearSpan(Int3 first, int lastX, Reach& reach, std::vector<RemovedVoxel>& removed);
-  Vec3 DrawForce(Vec3 centre);
 };
 
 /// Picks some of many indices, each at most once.
