@@ -44,7 +44,8 @@ std::vector<RemovedVoxel> ExplosionJob::Execute() {
 
   Reach reach{.firstKey = GetChunkCell(centre - Radius)};
   reach.size = GetChunkCell(centre + Radius) - reach.firstKey + 1;
-  reach.targets.resize(size_t(reach.size.x * reach.size.y * reach.size.z));
+  const int chunkCount = reach.size.x * reach.size.y * reach.size.z;
+  reach.targets.resize(size_t(chunkCount));
   for (int i = 0; i < int(reach.targets.size()); ++i) {
     const Int3 offset(i % reach.size.x, i / reach.size.x / reach.size.z, i / reach.size.x % reach.size.z);
     reach.targets[i].chunk = ChunksMap.Find(reach.firstKey + offset);

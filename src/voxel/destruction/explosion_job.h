@@ -49,7 +49,8 @@ struct ExplosionJob {
 
     Target& At(Int3 key) {
       const Int3 offset = key - firstKey;
-      return targets[size_t(offset.x + size.x * (offset.z + size.z * offset.y))];
+      const int place = offset.x + size.x * (offset.z + size.z * offset.y);
+      return targets[size_t(place)];
     }
   };
 
