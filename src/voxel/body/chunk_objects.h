@@ -33,7 +33,9 @@ class ChunkObjects {
   void MoveTo(const Chunk& chunk, ChunkObjects& other);
 
   /// Whether its mesh has yet to be made, or is out of date.
-  bool IsStale(const Chunk& chunk) const { return !entries.at(&chunk).isMeshed || chunk.NeedsMesh(); }
+  bool IsStale(const Chunk& chunk) const {
+    return chunk.NeedsMesh() || (unmeshed > 0 && !entries.at(&chunk).isMeshed);
+  }
 
   /// Leaves every renderer with an empty mesh.
   void ClearMeshes();
@@ -64,6 +66,7 @@ class ChunkObjects {
   SceneObject& body;
   std::shared_ptr<const Material> material;
   std::unordered_map<const Chunk*, Entry> entries;
+  size_t unmeshed = 0;  ///< Entries.
 };
 
 }  // namespace VOX

@@ -45,7 +45,9 @@ void VoxelObject::UpdateDirtyChunk() {
 
   BuildMeshes(lostGround);
   if (lostGround && !chunks.IsEmpty()) StartFalling();
-  for (const auto& chunk : chunks.All()) chunk->ForgetChanges();
+  for (const auto& chunk : chunks.All()) {
+    if (chunk->IsDirty()) chunk->ForgetChanges();
+  }
 }
 
 void VoxelObject::CheckAndRemoveEmptyChunk() {

@@ -122,10 +122,13 @@ bool HoldsTogether(std::span<Chunk* const> changed, size_t mostComponents) {
 }
 
 bool CheckIfIsWeldedJob::Execute() const {
+  // Only here does a component become welded, so those above the lowest row of chunks never are, and the walk
+  // needn't touch them.
   bool anyWelded = false;
   for (const auto& chunk : Chunks.All()) {
+    if (chunk->Cell.y != 0) continue;
     for (ChunkComponent& component : chunk->ChunkComponents) {
-      component.SetIsWelded(chunk->Cell.y == 0 && component.BotFaceColumn());
+      component.SetIsWelded(component.BotFaceColumn().has_value());
       anyWelded |= component.IsWelded();
     }
   }
