@@ -32,6 +32,7 @@ class ChunkObjects {
   /// one does.
   void MoveTo(const Chunk& chunk, ChunkObjects& other);
 
+  bool IsConvex(const Chunk& chunk) const { return entries.at(&chunk).collider->IsConvex(); }
   /// Whether its mesh has yet to be made, or is out of date.
   bool IsStale(const Chunk& chunk) const {
     return chunk.NeedsMesh() || (unmeshed > 0 && !entries.at(&chunk).isMeshed);

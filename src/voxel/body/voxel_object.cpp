@@ -134,9 +134,11 @@ void VoxelObject::BuildMeshes(bool everyCollider) {
 }
 
 ChunkObjects::Rebuilding VoxelObject::MeshesToBuild(bool everyCollider) {
-  return {chunkObjects.get(),
-          chunks.Where([&](const Chunk& chunk) { return everyCollider || chunkObjects->IsStale(chunk); }),
-          Manager().GetMasterInfo(masterId)->Colors(), isDynamic && !fallsNextFrame};
+  const bool convex = isDynamic && !fallsNextFrame;
+  return {chunkObjects.get(), chunks.Where([&](const Chunk& chunk) {
+            return chunkObjects->IsStale(chunk) || (everyCollider && chunkObjects->IsConvex(chunk) != convex);
+          }),
+          Manager().GetMasterInfo(masterId)->Colors(), convex};
 }
 
 RigidBody& VoxelObject::Body() {

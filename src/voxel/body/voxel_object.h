@@ -101,8 +101,8 @@ class VoxelObject final : public Component {
   void UpdateDynamicState(bool dynamic) { isDynamic = dynamic; }
   /// The first build: a mesh and a collider for every chunk.
   void BuildMeshNonLazy() { BuildMeshes(true); }
-  /// Gives the chunks whose meshes are stale new ones, and new colliders. `everyCollider` renews the others
-  /// too.
+  /// Gives the chunks whose meshes are stale new ones, and new colliders. `everyCollider` also renews those
+  /// that are not of the kind the body now needs, convex or not.
   void BuildMeshes(bool everyCollider);
   ChunkObjects::Rebuilding MeshesToBuild(bool everyCollider);
 
