@@ -1,7 +1,9 @@
 #include "tests/playthrough/level_log.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -22,7 +24,13 @@ double ResidentMb() {
   return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+constexpr std::array kStateNames{"Prepare", "SetupCamera", "Playing", "End"};
+
 }  // namespace
+
+std::string_view NameOf(GameState state) {
+  return kStateNames.at(size_t(state));
+}
 
 double LevelLog::Level::FrameMs(double percentile) const {
   std::vector<float> sorted = frameMs;
@@ -51,6 +59,12 @@ std::string LevelLog::ToJson(const std::vector<std::string>& errors) const {
                     {"frame_ms_p50", RoundTo(level.FrameMs(50), 3)},
                     {"frame_ms_p99", RoundTo(level.FrameMs(99), 3)},
                     {"frame_ms_max", RoundTo(level.FrameMs(100), 3)},
+                    {"worst_frame",
+                     {{"at_s", RoundTo(level.worst.second, 2)},
+                      {"state", NameOf(level.worst.state)},
+                      {"bodies", level.worst.bodies},
+                      {"new_bodies", level.worst.newBodies},
+                      {"destroyed", RoundTo(level.worst.destroyed, 3)}}},
                     {"rss_mb", RoundTo(level.residentMb, 1)}});
   }
   return nlohmann::ordered_json{{"levels", rows}, {"errors", errors}}.dump(
@@ -66,14 +80,34 @@ void LevelLog::NoteFrame(double ms) {
     level.seconds += Time::Delta();
     level.rank = Game::Global<IGunStats>()->Source().rank;
   }
+  level.sinceLoad += Time::Delta();
+  const int before = std::exchange(bodies, BodiesNow());
   // The quiet frames of the first screen would only water the percentiles down.
-  if (Game::State() != GameState::Prepare) level.frameMs.push_back(float(ms));
+  if (Game::State() != GameState::Prepare) {
+    level.frameMs.push_back(float(ms));
+    if (ms > level.worst.ms) {
+      level.worst = {.ms = float(ms),
+                     .second = level.sinceLoad,
+                     .state = *Game::State(),
+                     .bodies = bodies,
+                     .newBodies = std::max(bodies - before, 0),
+                     .destroyed = destroyedShare};
+    }
+  }
   if (Game::State() == GameState::End && !std::exchange(level.won, true)) level.residentMb = ResidentMb();
+}
+
+int LevelLog::BodiesNow() const {
+  const VOX::VoxelObjectMasterInfo* building = voxels ? voxels->GetMasterInfo(buildingId) : nullptr;
+  return building != nullptr ? int(building->Components.size()) : 0;
 }
 
 void LevelLog::BeginLevel(double loadMs) {
   controller = Game::InScene<IGameStateController>();
   const auto* building = Shared<World>().Root().FindInChildren<VOX::VoxelObject>();
+  voxels = Game::InScene<VOX::VoxelObjectManager>();
+  buildingId = building != nullptr ? building->MasterId() : -1;
+  bodies = BodiesNow();
   levels.push_back({.number = Game::Level(),
                     .voxels = building != nullptr ? building->VoxelStartSize() : 0,
                     .loadMs = loadMs});

@@ -6,6 +6,7 @@
 #include "tests/voxel/sides.h"
 #include "voxel/baking/vox_file.h"
 #include "voxel/body/voxel_object_initer.h"
+#include "voxel/structure/find_connected_components_job.h"
 
 namespace Testing {
 namespace {
@@ -59,6 +60,18 @@ class Bodies : public EngineTest, public ShootingRange {
   /// Rebuilds what was damaged, in a frame in which no time passes.
   void Rebuild() { app->Step(0); }
 
+  /// The world height of the lowest corner of its voxels.
+  static float LowestPoint(const VoxelObject& body) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto& [cell, uv] : CellsOf(body.Chunks())) {
+      for (const int corner : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        const Int3 offset(corner & 1, corner >> 1 & 1, corner >> 2);
+        lowest = std::min(lowest, body.Object().TransformPoint(ChunkUtil::GetCorner(cell + offset)).y);
+      }
+    }
+    return lowest;
+  }
+
   int VoxelsLeft() const {
     int count = 0;
     for (const Ref<VoxelObject>& body : Master().Components) count += body->Chunks().SolidCount();
@@ -80,6 +93,21 @@ class Bodies : public EngineTest, public ShootingRange {
     return all;
   }
 
+  /// As a flood fill of the chunk finds them, in the same order, unwelded unless it stands on row 0.
+  static void ExpectComponentsAsFound(const Chunk& chunk) {
+    const std::vector<ChunkComponent> found = FindConnectedComponentsJob{chunk}.Execute();
+    ASSERT_EQ(chunk.ChunkComponents.size(), found.size());
+    for (size_t i = 0; i < found.size(); ++i) {
+      const ChunkComponent& kept = chunk.ChunkComponents[i];
+      EXPECT_TRUE(
+          std::ranges::equal(kept.Runs(), found[i].Runs(),
+                             [](VOX::Run a, VOX::Run b) { return a.row == b.row && a.bits == b.bits; }))
+          << "component " << i << " of chunk " << chunk.Cell.x << ", " << chunk.Cell.y << ", "
+          << chunk.Cell.z;
+      EXPECT_TRUE(!kept.IsWelded() || chunk.Cell.y == 0);
+    }
+  }
+
   void ExpectSound(const VoxelObject& body) const {
     const Cells cells = CellsOf(body.Chunks());
     ASSERT_EQ(body.Object().Children().size(), body.Chunks().Count());
@@ -91,6 +119,8 @@ class Bodies : public EngineTest, public ShootingRange {
     for (const auto& child : body.Object().Children()) {
       const Chunk& chunk = *body.Chunks().Find(glm::round(child->LocalPosition() / 3.2f));
       EXPECT_FALSE(chunk.IsDirty());
+      EXPECT_GT(chunk.VoxelData.SolidCount(), 0);
+      ExpectComponentsAsFound(chunk);
       const Mesh& mesh = *child->Child(0).Get<MeshRenderer>().GetMesh();
       EXPECT_TRUE(ShowsChunk(mesh.Data(), chunk, Master().Colors()));
       EXPECT_EQ(child->Get<Collider>().IsConvex(), body.IsDynamic() && !mesh.IsEmpty());
@@ -125,6 +155,7 @@ TEST_F(BodyThreads, RandomBuildingsStaySoundWhileTheyAreShotAndFall) {
         Step();
         ASSERT_EQ(VoxelsLeft(), Master().CurrentSize);
       }
+      Rebuild();  // What broke off in the last frame falls from the next.
       for (const Ref<VoxelObject>& body : Master().Components) ExpectSound(*body);
     }
     EXPECT_LT(VoxelsLeft(), start);
@@ -156,12 +187,16 @@ TEST_F(Bodies, APartOnTheGroundStandsAndOneInTheAirFallsOnWhatIsBelow) {
   EXPECT_EQ(Body(1).Object().Name(), "Building_Part");
   EXPECT_TRUE(RigidbodyOf(Body(1)).IsKinematic());
   EXPECT_FLOAT_EQ(RigidbodyOf(Body(2)).Mass(), 100);
+  // The piece that falls stands through the frame of the break, and falls from the next.
+  EXPECT_TRUE(RigidbodyOf(Body(2)).IsKinematic());
+  Rebuild();
+  ExpectSound(Body(2));
 
   Run(0.15f);
-  EXPECT_EQ(Body(1).Object().Position().y, 0);
-  EXPECT_LT(Body(2).Object().Position().y, 4.15f);
+  EXPECT_EQ(LowestPoint(Body(1)), 0);
+  EXPECT_LT(LowestPoint(Body(2)), 4.15f);
   Run(2);
-  EXPECT_NEAR(Body(2).Object().Position().y, 4, 0.15f);
+  EXPECT_NEAR(LowestPoint(Body(2)), 4, 0.15f);
 }
 
 TEST_F(Bodies, ABuildingThatLosesTheGroundFallsHeavilyAndBreaksUp) {

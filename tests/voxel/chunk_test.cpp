@@ -5,6 +5,7 @@
 #include "voxel/destruction/explosion_job.h"
 #include "voxel/destruction/raycast_voxel_job.h"
 #include "voxel/structure/find_connected_components_job.h"
+#include "voxel/structure/piece.h"
 
 namespace Testing {
 namespace {
@@ -116,6 +117,88 @@ TEST(Components, KnowTheirIdsAndTheFacesTheyReach) {
   EXPECT_FALSE(found[0].FrontFaceColumn());
 }
 
+/// Three columns in the chunk at the origin, the middle one on the ground and the outer two joined by a beam
+/// in the chunk above, in colours of their own.
+ChunkMap Gate(int beamHeight) {
+  ChunkMap chunks;
+  for (int y = 0; y < 16; ++y) {
+    if (y <= 10) Put(chunks, {5, y, 0}, 1);
+    if (y >= 2) Put(chunks, {1, y, 0}, 2);
+    if (y >= 2) Put(chunks, {9, y, 0}, 3);
+  }
+  for (int i = 0; i < 9 * beamHeight; ++i) Put(chunks, {1 + i % 9, 16 + i / 9, 0}, 0);
+  for (const auto& chunk : chunks.All())
+    chunk->ChunkComponents = FindConnectedComponentsJob{*chunk}.Execute();
+  return chunks;
+}
+
+TEST(Pieces, TakeWholeChunksAsTheyAreAndCopyTheRestAsAFloodFillFindsIt) {
+  ChunkMap chunks = Gate(4);
+  Chunk* lower = chunks.Find(Int3(0));
+  Chunk* upper = chunks.Find(Up);
+  const Cells before = CellsOf(chunks);
+  // Out of order, as a search through the chunks may meet them.
+  const ComponentGroup gate{.members = {{upper, upper->ChunkComponents[0].Id()},
+                                        {lower, lower->ChunkComponents[2].Id()},
+                                        {lower, lower->ChunkComponents[1].Id()}},
+                            .voxelCount = 64};
+
+  const std::optional<Piece> piece = TakePiece(gate, chunks);
+
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece->chunks.Find(Up), upper);
+  EXPECT_EQ(chunks.Find(Up), nullptr);
+  EXPECT_EQ(upper->Neighbour(Face::Down), piece->chunks.Find(Int3(0)));
+
+  Cells taken = CellsOf(piece->chunks);
+  EXPECT_EQ(taken.size(), 64);
+  Cells kept = CellsOf(chunks);
+  EXPECT_EQ(kept.size(), 11);
+  taken.merge(kept);
+  EXPECT_TRUE(taken == before);
+
+  const Chunk& copy = *piece->chunks.Find(Int3(0));
+  const auto found = FindConnectedComponentsJob{copy}.Execute();
+  ASSERT_EQ(copy.ChunkComponents.size(), 2);
+  for (size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(copy.ChunkComponents[i].Id(), found[i].Id());
+    EXPECT_EQ(copy.ChunkComponents[i].Voxels(), found[i].Voxels());
+  }
+  EXPECT_EQ(lower->ChunkComponents.size(), 1);
+  EXPECT_TRUE(lower->NeedsComponents());
+}
+
+TEST(Pieces, ThatAreMostlyCopiedGoOntoAGridOfTheirOwnInAsFewChunksAsCanBe) {
+  ChunkMap chunks = Gate(1);
+  Chunk* lower = chunks.Find(Int3(0));
+  Chunk* upper = chunks.Find(Up);
+  const ComponentGroup gate{.members = {{lower, lower->ChunkComponents[1].Id()},
+                                        {upper, upper->ChunkComponents[0].Id()},
+                                        {lower, lower->ChunkComponents[2].Id()}},
+                            .voxelCount = 37};
+
+  const std::optional<Piece> piece = TakePiece(gate, chunks);
+
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece->origin, Int3(1, 2, 0));
+  EXPECT_EQ(piece->chunks.Count(), 1);
+  EXPECT_FALSE(piece->hasComponents);
+  EXPECT_EQ(CellsOf(piece->chunks).size(), 37);
+  EXPECT_EQ(CellsOf(chunks).size(), 11);
+  EXPECT_EQ(chunks.Find(Up)->ChunkComponents.size(), 0);
+}
+
+TEST(Pieces, TakeNothingIfAMemberIsMissing) {
+  ChunkMap chunks = Gate(1);
+  Chunk* lower = chunks.Find(Int3(0));
+  const ComponentGroup stale{.members = {{lower, lower->ChunkComponents[1].Id()}, {lower, 12345}},
+                             .voxelCount = 14};
+
+  EXPECT_FALSE(TakePiece(stale, chunks));
+  EXPECT_EQ(CellsOf(chunks).size(), 48);
+  EXPECT_EQ(lower->ChunkComponents.size(), 3);
+}
+
 TEST(ExplosionJob, RemovesExactlyTheBallInOrderAndThrowsItOutward) {
   const Vec3 point(-0.25f, 0.13f, 0.5f);
   for (const int radius : {-1, 0, 1, 7, 40}) {
@@ -125,11 +208,12 @@ TEST(ExplosionJob, RemovesExactlyTheBallInOrderAndThrowsItOutward) {
       return glm::distance(Vec3(entry.first), Vec3(-2, 0, 2)) > float(radius) + 0.001f;
     });
 
-    const auto removed = ExplosionJob{chunks, kColors, point, radius, Xorshift(1)}.Execute();
+    ExplosionJob blast{chunks, kColors, point, radius, Xorshift(1)};
+    const auto removed = blast.Execute();
 
     EXPECT_EQ(chunks.SolidCount(), 32 * 32 * 32 - int(ball.size()));
     EXPECT_TRUE(std::ranges::equal(removed, ball, [&](const RemovedVoxel& voxel, const auto& entry) {
-      const float push = glm::dot(voxel.force, glm::normalize(voxel.centre - point));
+      const float push = glm::dot(blast.ForceOn(voxel), glm::normalize(voxel.centre - point));
       const float most = std::min(120.0f * float(radius), 4000.0f);
       return GetCell(voxel.centre) == entry.first && voxel.color == kColors.GetColor(entry.second) &&
              push >= most * 0.099f && push <= most * 1.001f;

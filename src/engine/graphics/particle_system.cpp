@@ -43,17 +43,27 @@ void ParticleSystem::Emit(int count) {
 
   for (count = std::min(count, settings.maxParticles - int(particles.size())); count > 0; --count) {
     const Vec3 way = aim * RandomDirection(settings.spread) * scale;
-    particles.push_back({.position = origin + way * draw({0, settings.radius}),
-                         .velocity = way * draw(settings.speed),
-                         .color = settings.colors[random.Range(0, int(settings.colors.size()))].ToBytes(),
-                         .size = draw(settings.size) * scale,
-                         .lifetime = draw(settings.lifetime),
-                         .spinAxis = RandomDirection(180),
-                         .angle = settings.texture ? draw({0, kFullTurn}) : 0,
-                         .spin = glm::radians(draw({-settings.spin, settings.spin})),
-                         // Staggered, so that a batch doesn't cast all of its rays in one frame.
-                         .nextLook = draw({0, kLookAheadSeconds / 2})});
+    AddSpinning({.position = origin + way * draw({0, settings.radius}),
+                 .velocity = way * draw(settings.speed),
+                 .color = settings.colors[random.Range(0, int(settings.colors.size()))].ToBytes(),
+                 .size = draw(settings.size) * scale,
+                 .lifetime = draw(settings.lifetime)});
   }
+}
+
+void ParticleSystem::Emit(std::span<const Particle> given) {
+  const size_t room = size_t(std::max(settings.maxParticles - int(particles.size()), 0));
+  for (const Particle& particle : given.first(std::min(given.size(), room))) AddSpinning(particle);
+}
+
+void ParticleSystem::AddSpinning(Particle particle) {
+  const auto draw = [this](Vec2 range) { return random.Range(range.x, range.y); };
+  particle.spinAxis = RandomDirection(180);
+  particle.angle = settings.texture ? draw({0, kFullTurn}) : 0;
+  particle.spin = glm::radians(draw({-settings.spin, settings.spin}));
+  // Staggered, so that a batch doesn't cast all of its rays in one frame.
+  particle.nextLook = draw({0, kLookAheadSeconds / 2});
+  particles.push_back(particle);
 }
 
 void ParticleSystem::Draw(const Camera& camera, DrawList& list) const {

@@ -75,6 +75,8 @@ class ParticleSystem final : public Visual {
 
   /// Adds particles at once, as far as there is room.
   void Emit(int count);
+  /// The same, starting where and as they are told, but each with a spin and a first look ahead of its own.
+  void Emit(std::span<const Particle> given);
   std::span<Particle> Particles() { return particles; }
 
   void Draw(const Camera& camera, DrawList& list) const override;
@@ -93,6 +95,7 @@ class ParticleSystem final : public Visual {
   void LookAhead();
   void Bounce(Particle& particle, Vec4 plane) const;
   Vec3 RandomDirection(float spreadDegrees);
+  void AddSpinning(Particle particle);
 
   Settings settings;
   std::vector<Particle> particles;

@@ -38,10 +38,26 @@ void ChunkObjects::AddChunkVisual(const Chunk& chunk) {
 }
 
 void ChunkObjects::Remove(const Chunk& chunk) {
-  SceneObject& collisionObject = entries.at(&chunk).collider->Object();
+  const Entry& entry = entries.at(&chunk);
+  unmeshed -= entry.isMeshed ? 0 : 1;
+  SceneObject& collisionObject = entry.collider->Object();
   collisionObject.SetActive(false);
   collisionObject.Destroy();
   entries.erase(&chunk);
+}
+
+void ChunkObjects::MoveTo(const Chunk& chunk, ChunkObjects& other) {
+  auto entry = entries.extract(&chunk);
+  // Off and on again, so that the physics takes the collider from the old body and gives it to the new.
+  SceneObject& collisionObject = entry.mapped().collider->Object();
+  collisionObject.SetActive(false);
+  collisionObject.SetParent(&other.body, SceneObject::Keep::LocalPose);
+  collisionObject.SetActive(true);
+  if (!entry.mapped().isMeshed) {
+    --unmeshed;
+    ++other.unmeshed;
+  }
+  other.entries.insert(std::move(entry));
 }
 
 void ChunkObjects::ClearMeshes() {
@@ -64,8 +80,9 @@ void ChunkObjects::Rebuild(std::span<const Rebuilding> bodies) {
     for (Chunk* chunk : body.chunks) {
       Entry& entry = body.objects->entries.at(chunk);
       JobHandle mesh;
-      if (!std::exchange(entry.isMeshed, true) || chunk->NeedsMesh())
-        mesh = chunk->ScheduleChunkMeshConstructJob(body.colors, *entry.mesh);
+      const bool isNew = !std::exchange(entry.isMeshed, true);
+      body.objects->unmeshed -= isNew ? 1 : 0;
+      if (isNew || chunk->NeedsMesh()) mesh = chunk->ScheduleChunkMeshConstructJob(body.colors, *entry.mesh);
       work.push_back({&entry, chunk, std::move(mesh), &bake, bake.meshes.size()});
       bake.meshes.push_back(entry.mesh.get());
     }
@@ -100,6 +117,7 @@ void ChunkObjects::Enter(const Chunk& chunk, SceneObject& collisionObject, MeshR
   renderer.SetMesh(mesh);
   renderer.SetMaterial(material);
   entries[&chunk] = {collisionObject.Add<Collider>(), renderer, mesh};
+  ++unmeshed;
 }
 
 }  // namespace VOX

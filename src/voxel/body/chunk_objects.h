@@ -26,6 +26,18 @@ class ChunkObjects {
   /// Nothing meets or sees its objects from now on, and they go at the end of the frame.
   void Remove(const Chunk& chunk);
 
+  /// Whether the chunk's objects are these.
+  bool Holds(const Chunk& chunk) const { return entries.contains(&chunk); }
+  /// Hands the chunk's objects, mesh and collider as they are to the objects of a body that stands where this
+  /// one does.
+  void MoveTo(const Chunk& chunk, ChunkObjects& other);
+
+  bool IsConvex(const Chunk& chunk) const { return entries.at(&chunk).collider->IsConvex(); }
+  /// Whether its mesh has yet to be made, or is out of date.
+  bool IsStale(const Chunk& chunk) const {
+    return chunk.NeedsMesh() || (unmeshed > 0 && !entries.at(&chunk).isMeshed);
+  }
+
   /// Leaves every renderer with an empty mesh.
   void ClearMeshes();
 
@@ -55,6 +67,7 @@ class ChunkObjects {
   SceneObject& body;
   std::shared_ptr<const Material> material;
   std::unordered_map<const Chunk*, Entry> entries;
+  size_t unmeshed = 0;  ///< Entries.
 };
 
 }  // namespace VOX

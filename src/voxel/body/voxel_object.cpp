@@ -7,6 +7,7 @@
 #include "framework/services/service_container.h"
 #include "voxel/body/voxel_object_manager.h"
 #include "voxel/destruction/effect_handler.h"
+#include "voxel/structure/grouping.h"
 #include "voxel/structure/piece.h"
 
 // How a body is made and given up. What damage does to it is in voxel_object_rebuild.cpp.
@@ -45,6 +46,7 @@ void VoxelObject::InitFromBakedChunk(int id) {
   SetMasterId(id);
   BuildMeshNonLazy();
   BuildChunkConnectedComponents(false);
+  heldTogether = FindMasterConnectedComponentJob{chunks}.Execute().size() <= 1;
 }
 
 void VoxelObject::InitCustom(std::span<const Int3> cells, std::span<const Vec2> uvs,
@@ -55,22 +57,30 @@ void VoxelObject::InitCustom(std::span<const Int3> cells, std::span<const Vec2> 
 void VoxelObject::InitFromPiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic) {
   PlacePiece(std::move(piece), lastParentTr, id, dynamic);
   BuildMeshNonLazy();
-  FinishPiece();
+  isInit = true;
 }
 
-void VoxelObject::PlacePiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic) {
+void VoxelObject::PlacePiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic,
+                             ChunkObjects* from) {
   voxelStartSize = piece.voxelCount;
   UpdateDynamicState(dynamic);
   chunks = std::move(piece.chunks);
   Object().SetPose(lastParentTr.TransformPoint(ChunkUtil::GetCorner(piece.origin)), lastParentTr.Rotation());
 
   chunkObjects = std::make_unique<ChunkObjects>(Object(), parts.material);
-  for (const auto& chunk : chunks.All()) chunkObjects->AddChunkVisual(*chunk);
+  for (const auto& chunk : chunks.All()) {
+    if (from != nullptr && from->Holds(*chunk)) {
+      from->MoveTo(*chunk, *chunkObjects);
+    } else {
+      chunkObjects->AddChunkVisual(*chunk);
+    }
+  }
+  if (!piece.hasComponents) BuildChunkConnectedComponents(false);
   SetMasterId(id);
 }
 
 void VoxelObject::FinishPiece() {
-  BuildChunkConnectedComponents(false);
+  for (const auto& chunk : chunks.All()) chunk->ForgetChanges();
   isInit = true;
 }
 
@@ -124,9 +134,11 @@ void VoxelObject::BuildMeshes(bool everyCollider) {
 }
 
 ChunkObjects::Rebuilding VoxelObject::MeshesToBuild(bool everyCollider) {
-  return {chunkObjects.get(),
-          chunks.Where([&](const Chunk& chunk) { return everyCollider || chunk.NeedsMesh(); }),
-          Manager().GetMasterInfo(masterId)->Colors(), isDynamic};
+  const bool convex = isDynamic && !fallsNextFrame;
+  return {chunkObjects.get(), chunks.Where([&](const Chunk& chunk) {
+            return chunkObjects->IsStale(chunk) || (everyCollider && chunkObjects->IsConvex(chunk) != convex);
+          }),
+          Manager().GetMasterInfo(masterId)->Colors(), convex};
 }
 
 RigidBody& VoxelObject::Body() {

@@ -89,8 +89,11 @@ class VoxelObject final : public Component {
 
   void InitFromBakedChunk(int id);
   void InitFromPiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic);
-  /// InitFromPiece in two halves, with the meshes and colliders to be built in between.
-  void PlacePiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic);
+  /// The piece's chunks get objects, or keep those they have in `from`. The meshes and colliders are left to
+  /// be built.
+  void PlacePiece(Piece piece, const SceneObject& lastParentTr, int id, bool dynamic,
+                  ChunkObjects* from = nullptr);
+  /// What is left of a piece that broke off, once its meshes and colliders are built.
   void FinishPiece();
   Chunk& AddChunkFromBake(BakedChunk& baked);
   Chunk& AddChunk(Int3 cell);
@@ -98,8 +101,8 @@ class VoxelObject final : public Component {
   void UpdateDynamicState(bool dynamic) { isDynamic = dynamic; }
   /// The first build: a mesh and a collider for every chunk.
   void BuildMeshNonLazy() { BuildMeshes(true); }
-  /// Gives the chunks whose meshes are stale new ones, and new colliders. `everyCollider` renews the others
-  /// too.
+  /// Gives the chunks whose meshes are stale new ones, and new colliders. `everyCollider` also renews those
+  /// that are not of the kind the body now needs, convex or not.
   void BuildMeshes(bool everyCollider);
   ChunkObjects::Rebuilding MeshesToBuild(bool everyCollider);
 
@@ -108,6 +111,9 @@ class VoxelObject final : public Component {
   /// Makes a body of the group, all but its meshes and colliders. Null if the group doesn't match the chunks.
   VoxelObject* Detach(const ComponentGroup& group);
   void StartFalling();
+  /// Lets fall, in one batch, every piece of the master that broke off to fall before this frame: a collapse
+  /// breaks off several at once.
+  void DropPieces();
   void OnImpact(const Contact& contact);
 
   Parts parts;
@@ -116,6 +122,12 @@ class VoxelObject final : public Component {
   int masterId = -1;
   int voxelStartSize = 0;
   bool isDynamic = false;
+  /// Its components made one group when it was last searched, so that a hit need only look around itself.
+  bool heldTogether = false;
+  /// It broke off to fall, in the frame `brokeOffIn`, and stands still until the next frame's update gives it
+  /// convex colliders. So the break and the colliders of a large piece take a frame each.
+  bool fallsNextFrame = false;
+  uint64_t brokeOffIn = 0;
   bool isInit = false;
 
   Ref<RigidBody> rb;

@@ -6,7 +6,9 @@
 #include "engine/base/random.h"
 #include "engine/jobs/jobs.h"
 #include "engine/scene/scene_object.h"
+#include "engine/timing/time.h"
 #include "voxel/body/voxel_object.h"
+#include "voxel/body/voxel_object_manager.h"
 #include "voxel/structure/find_connected_components_job.h"
 #include "voxel/structure/grouping.h"
 #include "voxel/structure/piece.h"
@@ -16,6 +18,8 @@ namespace VOX {
 namespace {
 
 constexpr float kFloodFillMicroseconds = 4;  ///< For a chunk.
+/// How far a hit's search for a cut may look before a search of the whole body takes over.
+constexpr size_t kMostComponentsNearAHit = 512;
 constexpr float kPieceMassPerVoxel = 0.2f;
 
 constexpr float kSlowestImpact = 2;  ///< Units a second.
@@ -27,6 +31,7 @@ constexpr float kImpactVolume = 0.75f;
 }  // namespace
 
 void VoxelObject::OnUpdate() {
+  if (fallsNextFrame) DropPieces();
   if (std::exchange(IsDirt, false) && chunkObjects) UpdateDirtyChunk();
 }
 
@@ -40,7 +45,9 @@ void VoxelObject::UpdateDirtyChunk() {
 
   BuildMeshes(lostGround);
   if (lostGround && !chunks.IsEmpty()) StartFalling();
-  for (const auto& chunk : chunks.All()) chunk->ForgetChanges();
+  for (const auto& chunk : chunks.All()) {
+    if (chunk->IsDirty()) chunk->ForgetChanges();
+  }
 }
 
 void VoxelObject::CheckAndRemoveEmptyChunk() {
@@ -65,7 +72,11 @@ bool VoxelObject::IsGrounded() {
 }
 
 void VoxelObject::CheckForDetachComponent() {
+  if (heldTogether && HoldsTogether(chunks.Where([](const Chunk& chunk) { return chunk.IsDirty(); }),
+                                    kMostComponentsNearAHit))
+    return;
   const std::vector<ComponentGroup> groups = FindMasterConnectedComponentJob{chunks}.Execute();
+  heldTogether = true;
   if (groups.size() <= 1) return;
 
   std::vector<VoxelObject*> pieces;
@@ -73,15 +84,17 @@ void VoxelObject::CheckForDetachComponent() {
     VoxelObject* piece = Detach(group);
     if (piece == nullptr) {
       Log::Error("WTF");
+      heldTogether = false;
       break;
     }
     pieces.push_back(piece);
   }
 
-  // All the pieces' meshes and colliders at once: a collapse breaks off several in one frame.
+  // The meshes and colliders that the pieces lack, all at once: a collapse breaks off several in one frame.
+  // The chunks that went whole lack none.
   std::vector<ChunkObjects::Rebuilding> rebuilds;
   rebuilds.reserve(pieces.size());
-  for (VoxelObject* piece : pieces) rebuilds.push_back(piece->MeshesToBuild(true));
+  for (VoxelObject* piece : pieces) rebuilds.push_back(piece->MeshesToBuild(false));
   ChunkObjects::Rebuild(rebuilds);
   for (VoxelObject* piece : pieces) piece->FinishPiece();
 
@@ -89,15 +102,18 @@ void VoxelObject::CheckForDetachComponent() {
 }
 
 VoxelObject* VoxelObject::Detach(const ComponentGroup& group) {
-  std::optional<Piece> piece = TakePiece(group);
+  std::optional<Piece> piece = TakePiece(group, chunks);
   if (!piece) return nullptr;
   if (piece->voxelCount == 0) Log::Info("WTF");
 
   VoxelObject& part = SceneObject::Create(Object().Name() + "_Part").Add<VoxelObject>();
   part.SetMaterial(parts.material);
   part.Body().SetMass(float(piece->voxelCount) * kPieceMassPerVoxel);
-  part.Body().SetKinematic(group.isGrounded);
-  part.PlacePiece(std::move(*piece), Object(), masterId, !group.isGrounded);
+  part.Body().SetKinematic(true);
+  part.heldTogether = true;
+  part.fallsNextFrame = !group.isGrounded;
+  part.brokeOffIn = Time::Frame();
+  part.PlacePiece(std::move(*piece), Object(), masterId, !group.isGrounded, chunkObjects.get());
   return &part;
 }
 
@@ -105,6 +121,21 @@ void VoxelObject::StartFalling() {
   // Air counts too: a building that topples is meant to be far heavier than any piece.
   Body().SetMass(1 + float(chunks.Count() * ChunkConfig::ChunkCubeSize));
   Body().SetKinematic(false);
+}
+
+void VoxelObject::DropPieces() {
+  std::vector<VoxelObject*> due;
+  for (const Ref<VoxelObject>& body : Manager().GetMasterInfo(masterId)->Components) {
+    if (body && body->fallsNextFrame && body->brokeOffIn < Time::Frame()) due.push_back(body.Get());
+  }
+  std::vector<ChunkObjects::Rebuilding> rebuilds;
+  rebuilds.reserve(due.size());
+  for (VoxelObject* piece : due) {
+    piece->fallsNextFrame = false;
+    rebuilds.push_back(piece->MeshesToBuild(true));
+  }
+  ChunkObjects::Rebuild(rebuilds);
+  for (VoxelObject* piece : due) piece->Body().SetKinematic(false);
 }
 
 void VoxelObject::OnImpact(const Contact& contact) {

@@ -73,16 +73,16 @@ void VoxelFragmentParticleSystem::Emit(ParticleSystem& emitter) const {
   main.maxCollisionShapes = std::min(count, kMostCollisionShapes);
   main.deactivateWhenDone = true;
 
-  emitter.StopAndClear();
-  emitter.Emit(count);
-  for (int i = 0; i < count; ++i) {
-    Particle& particle = emitter.Particles()[i];
-    particle.position = pending[i].position;
-    particle.velocity = pending[i].force / kForcePerSpeed;
-    particle.color = pending[i].color;
-    particle.lifetime = pending[i].lifetime;
-    particle.size = ChunkConfig::VoxelScale;
+  std::vector<Particle> particles(pending.size());
+  for (size_t i = 0; i < pending.size(); ++i) {
+    particles[i] = {.position = pending[i].position,
+                    .velocity = pending[i].force / kForcePerSpeed,
+                    .color = pending[i].color,
+                    .size = ChunkConfig::VoxelScale,
+                    .lifetime = pending[i].lifetime};
   }
+  emitter.StopAndClear();
+  emitter.Emit(particles);
   emitter.Play();
 }
 

@@ -57,20 +57,20 @@ void EffectHandler::SliceY(VoxelObject& voxelObject, int heightId) {
 }
 
 void EffectHandler::Explode(VoxelObject& body, Vec3 position, int radius) {
-  const std::vector<RemovedVoxel> removed =
-      ExplosionJob{.ChunksMap = body.Chunks(),
-                   .SourceTexture = Manager().GetMasterInfo(body.MasterId())->Colors(),
-                   .ExplodeLocalPosition = body.Object().InverseTransformPoint(position),
-                   .Radius = radius,
-                   .Random = NewGenerator()}
-          .Execute();
+  ExplosionJob blast{.ChunksMap = body.Chunks(),
+                     .SourceTexture = Manager().GetMasterInfo(body.MasterId())->Colors(),
+                     .ExplodeLocalPosition = body.Object().InverseTransformPoint(position),
+                     .Radius = radius,
+                     .Random = NewGenerator()};
+  const std::vector<RemovedVoxel> removed = blast.Execute();
 
   body.IsDirt |= !removed.empty();
-  ThrowDebris(body, removed);
+  ThrowDebris(body, blast, removed);
   Manager().OnVoxelObjectDestruction(body.MasterId(), int(removed.size()));
 }
 
-void EffectHandler::ThrowDebris(const VoxelObject& body, std::span<const RemovedVoxel> removed) {
+void EffectHandler::ThrowDebris(const VoxelObject& body, const ExplosionJob& blast,
+                                std::span<const RemovedVoxel> removed) {
   const std::vector<int> picked =
       GetRandomIndicesJob{kMostDebris, int(removed.size()), uint32_t(Random::Range(1, 10000))}.Execute();
   const std::vector<float> lifetimes =
@@ -84,7 +84,7 @@ void EffectHandler::ThrowDebris(const VoxelObject& body, std::span<const Removed
   for (size_t i = 0; i < picked.size(); ++i) {
     const RemovedVoxel& voxel = removed[picked[i]];
     coords[i] = origin + rotation * voxel.centre;
-    forces[i] = rotation * voxel.force;
+    forces[i] = rotation * blast.ForceOn(voxel);
     colors[i] = voxel.color;
   }
 

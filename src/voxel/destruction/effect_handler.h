@@ -11,6 +11,7 @@ namespace VOX {
 class VoxelFragmentParticleSystem;
 class VoxelObjectManager;
 struct RemovedVoxel;
+struct ExplosionJob;
 }  // namespace VOX
 
 namespace Brokkel::Runtime {
@@ -30,7 +31,9 @@ class EffectHandler final : public IExplodable, public ISliceable {
 
  private:
   void Explode(VOX::VoxelObject& body, Vec3 position, int radius);
-  void ThrowDebris(const VOX::VoxelObject& body, std::span<const VOX::RemovedVoxel> removed);
+  /// Throws some of what `blast` removed, pushed as it says.
+  void ThrowDebris(const VOX::VoxelObject& body, const VOX::ExplosionJob& blast,
+                   std::span<const VOX::RemovedVoxel> removed);
   VOX::VoxelObjectManager& Manager();
 
   Ref<VOX::VoxelObjectManager> voxelObjectManager;

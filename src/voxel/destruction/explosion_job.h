@@ -11,9 +11,9 @@ namespace VOX {
 /// A voxel that a blast removed, in the space of the body it belonged to.
 struct RemovedVoxel {
   Vec3 centre;
-  Vec3 force;
   Vec2 uv;
   Color32 color;
+  float draw;  ///< The random share of its push, from 0 to 1.
 };
 
 /// Clears a ball of voxels out of one body, and marks the chunks concerned and their neighbours dirty.
@@ -27,9 +27,34 @@ struct ExplosionJob {
   /// Returns what it removed, by y, then z, then x.
   std::vector<RemovedVoxel> Execute();
 
+  /// The push that a voxel it removed gets, in the body's axes. It costs more than the removal, so only the
+  /// voxels that are thrown as debris ask for it.
+  Vec3 ForceOn(const RemovedVoxel& voxel) const;
+
  private:
-  void ClearSpan(Int3 first, int lastX, std::vector<RemovedVoxel>& removed);
-  Vec3 DrawForce(Vec3 centre);
+  /// A chunk that the ball reaches, with the colours of its uvs as they are needed.
+  struct Target {
+    Chunk* chunk = nullptr;
+    std::vector<Color32> colors;
+    std::vector<bool> known;
+
+    Color32 ColorAt(int index, const ColorSource& texture);
+  };
+
+  /// The chunks in the ball's box, so that a span finds its chunks without a search of the body.
+  struct Reach {
+    Int3 firstKey;
+    Int3 size;
+    std::vector<Target> targets;
+
+    Target& At(Int3 key) {
+      const Int3 offset = key - firstKey;
+      const int place = offset.x + size.x * (offset.z + size.z * offset.y);
+      return targets[size_t(place)];
+    }
+  };
+
+  void ClearSpan(Int3 first, int lastX, Reach& reach, std::vector<RemovedVoxel>& removed);
 };
 
 /// Picks some of many indices, each at most once.

@@ -33,6 +33,12 @@ ChunkComponent::ChunkComponent(Int3 cell, int index, std::span<const Run> voxels
   }
 }
 
+ChunkComponent ChunkComponent::Renumbered(int index) const {
+  ChunkComponent copy = *this;
+  copy.id = int(HashOf(cell) + uint32_t(index));
+  return copy;
+}
+
 std::vector<Int3> ChunkComponent::Voxels() const {
   CellSet waiting;
   int seed = ChunkConfig::ChunkCubeSize;

@@ -22,6 +22,9 @@ class ChunkComponent {
 
   Int3 Cell() const { return cell; }
 
+  /// The same voxels as component number `index` of a chunk with the same key.
+  ChunkComponent Renumbered(int index) const;
+
   /// Unique in a body whose chunks are at most 64 keys apart.
   int Id() const { return id; }
   bool Equals(int otherId) const { return id == otherId; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -23,12 +24,17 @@ Chunk* ChunkMap::Find(Int3 key) const {
 }
 
 Chunk& ChunkMap::Add(Int3 key, bool lazyMesh) {
+  return Insert(std::make_unique<Chunk>(key, lazyMesh));
+}
+
+Chunk& ChunkMap::Insert(std::unique_ptr<Chunk> added) {
+  const Int3 key = added->Cell;
   if (Find(key) != nullptr) {
     throw std::invalid_argument(fmt::format("There are two chunks at ({}, {}, {})", key.x, key.y, key.z));
   }
   const size_t place = PlaceOf(OrderOf(key));
   orders.insert(orders.begin() + place, OrderOf(key));
-  Chunk& chunk = **chunks.insert(chunks.begin() + place, std::make_unique<Chunk>(key, lazyMesh));
+  Chunk& chunk = **chunks.insert(chunks.begin() + place, std::move(added));
 
   for (const Face face : kFaces) {
     Chunk* other = chunk.neighbours[face] = Find(key + kFaceDirections[face]);
@@ -42,15 +48,18 @@ Chunk& ChunkMap::FindOrAdd(Int3 key) {
   return chunk != nullptr ? *chunk : Add(key);
 }
 
-void ChunkMap::Remove(Int3 key) {
-  const Chunk* chunk = Find(key);
-  if (chunk == nullptr) return;
+std::unique_ptr<Chunk> ChunkMap::Extract(Int3 key) {
+  Chunk* chunk = Find(key);
+  if (chunk == nullptr) return nullptr;
   for (const Face face : kFaces) {
-    if (Chunk* other = chunk->neighbours[face]) other->neighbours[Opposite(face)] = nullptr;
+    if (Chunk* other = std::exchange(chunk->neighbours[face], nullptr))
+      other->neighbours[Opposite(face)] = nullptr;
   }
   const size_t place = PlaceOf(OrderOf(key));
+  std::unique_ptr<Chunk> taken = std::move(chunks[place]);
   orders.erase(orders.begin() + place);
   chunks.erase(chunks.begin() + place);
+  return taken;
 }
 
 Voxel ChunkMap::At(Int3 cell) const {

@@ -19,9 +19,14 @@ class ChunkMap {
   /// Throws if the key is taken.
   Chunk& Add(Int3 key, bool lazyMesh = false);
   Chunk& FindOrAdd(Int3 key);
+  /// Takes in a chunk of another map on the same grid, with its voxels and components. Throws if its key is
+  /// taken.
+  Chunk& Insert(std::unique_ptr<Chunk> chunk);
 
   /// Does nothing if there is none.
-  void Remove(Int3 key);
+  void Remove(Int3 key) { Extract(key); }
+  /// Null if there is none.
+  std::unique_ptr<Chunk> Extract(Int3 key);
 
   /// Lowest first: by y, then z, then x. Adding or removing invalidates the span.
   std::span<const std::unique_ptr<Chunk>> All() const { return chunks; }

@@ -71,6 +71,10 @@ class VoxelStore {
   /// The slot of a uv, which joins the table if it is new.
   Slot SlotFor(Vec2 uv);
 
+  /// Makes the voxels of these runs of `from` solid here, with their uvs. A store copies from one other store
+  /// only, whose table of uvs it takes over.
+  void CopyRuns(const VoxelStore& from, std::span<const Run> runs);
+
   void SetSolid(int index, Slot slot) {
     rows[index / ChunkConfig::ChunkSize] |= BitOf(index);
     slots[index] = slot;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "voxel/model/chunk_map.h"
@@ -34,5 +35,10 @@ struct FindMasterConnectedComponentJob {
   /// else the largest, since moving a group into a body of its own costs as much as it has voxels.
   std::vector<ComponentGroup> Execute() const;
 };
+
+/// Whether a body that held together before its `changed` chunks (the dirty ones) were edited still does. It
+/// looks only around those chunks, as far as it takes to link all that the change touched, and gives up past
+/// `mostComponents`, to leave the answer to a full search: false means "maybe not".
+bool HoldsTogether(std::span<Chunk* const> changed, size_t mostComponents);
 
 }  // namespace VOX
