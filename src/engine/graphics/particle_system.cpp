@@ -16,7 +16,17 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 
 /// One ray serves a particle for this long, which is what makes thousands of them affordable.
 constexpr float kLookAheadSeconds = 0.15f;
-constexpr float kGrip = 0.7f;  ///< The share of its sliding and spinning that a bounce leaves.
+constexpr float kStill =
+    0.3f;  ///< Units a second, under what gravity gives it in a frame and a bounce takes.
+constexpr float kLooksWhileLying = 4;  ///< Times as long between looks.
+constexpr float kGrip = 0.7f;          ///< The share of its sliding and spinning that a bounce leaves.
+
+/// Whether the box around a ray overlaps `box`.
+bool Reaches(const Physics::RayQuery& query, const Bounds& box) {
+  const Vec3 end = query.ray.At(query.distance);
+  return glm::all(glm::lessThanEqual(glm::min(query.ray.origin, end), box.max)) &&
+         glm::all(glm::greaterThanEqual(glm::max(query.ray.origin, end), box.min));
+}
 
 float ScaleOf(const SceneObject& object) {
   return glm::length(Vec3(object.LocalToWorld()[0]));
@@ -134,23 +144,36 @@ void ParticleSystem::LookAhead() {
   if (settings.collidesWith == 0) return;
   looking.clear();
   rays.clear();
+  // Most debris flies where nothing is: it needs no ray to find that. Asked only once a particle is due, so
+  // that the world is brought up to date when it was before.
+  std::optional<std::optional<Bounds>> reach;
   for (size_t i = 0; i < particles.size() && std::ssize(looking) < settings.maxCollisionShapes; ++i) {
-    const Particle& particle = particles[i];
+    Particle& particle = particles[i];
     if (particle.age < particle.nextLook) continue;
     // A little further than it gets before the next look, which comes on a frame's boundary.
     constexpr float kSeconds = kLookAheadSeconds * 1.3f;
     const Vec3 way =
         particle.velocity * kSeconds - kUp * ((settings.gravity * kSeconds * kSeconds + particle.size) / 2);
+    const Physics::RayQuery ray{{particle.position, NormalizeOrZero(way)},
+                                glm::length(way) + particle.size / 2};
+    if (!reach) reach = Physics::Reach(settings.collidesWith);
+    if (!*reach || !Reaches(ray, **reach)) {
+      particle.nextLook = particle.age + kLookAheadSeconds;
+      particle.obstacle = Vec4(0);
+      continue;
+    }
     looking.push_back(i);
-    rays.push_back({{particle.position, NormalizeOrZero(way)}, glm::length(way) + particle.size / 2});
+    rays.push_back(ray);
   }
   if (looking.empty()) return;
 
   const auto hits = Physics::RaycastEach(rays, settings.collidesWith);
   for (size_t i = 0; i < looking.size(); ++i) {
     Particle& particle = particles[looking[i]];
-    particle.nextLook = particle.age + kLookAheadSeconds;
     particle.obstacle = hits[i] ? Vec4(hits[i]->normal, glm::dot(hits[i]->normal, hits[i]->point)) : Vec4(0);
+    // One that lies still on what it found can reach nothing else, and looks again only in case that goes.
+    const bool lies = particle.obstacle != Vec4(0) && glm::length(particle.velocity) < kStill;
+    particle.nextLook = particle.age + kLookAheadSeconds * (lies ? kLooksWhileLying : 1);
   }
 }
 
