@@ -90,6 +90,7 @@ std::vector<Vec3> DrawnInHull(std::span<const Vec3> points) {
   }
 
   std::vector<Vec3> drawnIn;
+  drawnIn.reserve(normals.size());
   for (int i = 0; i < hull.vertices.size(); ++i)
     drawnIn.push_back(corner(i) - kMargin * NormalizeOrZero(normals[size_t(i)]));
   return drawnIn;
