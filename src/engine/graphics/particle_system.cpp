@@ -21,13 +21,6 @@ constexpr float kStill =
 constexpr float kLooksWhileLying = 4;  ///< Times as long between looks.
 constexpr float kGrip = 0.7f;          ///< The share of its sliding and spinning that a bounce leaves.
 
-/// Whether the box around a ray overlaps `box`.
-bool Reaches(const Physics::RayQuery& query, const Bounds& box) {
-  const Vec3 end = query.ray.At(query.distance);
-  return glm::all(glm::lessThanEqual(glm::min(query.ray.origin, end), box.max)) &&
-         glm::all(glm::greaterThanEqual(glm::max(query.ray.origin, end), box.min));
-}
-
 float ScaleOf(const SceneObject& object) {
   return glm::length(Vec3(object.LocalToWorld()[0]));
 }
@@ -144,26 +137,15 @@ void ParticleSystem::LookAhead() {
   if (settings.collidesWith == 0) return;
   looking.clear();
   rays.clear();
-  // Most debris flies where nothing is: it needs no ray to find that. Asked only once a particle is due, so
-  // that the world is brought up to date when it was before.
-  std::optional<std::optional<Bounds>> reach;
   for (size_t i = 0; i < particles.size() && std::ssize(looking) < settings.maxCollisionShapes; ++i) {
-    Particle& particle = particles[i];
+    const Particle& particle = particles[i];
     if (particle.age < particle.nextLook) continue;
     // A little further than it gets before the next look, which comes on a frame's boundary.
     constexpr float kSeconds = kLookAheadSeconds * 1.3f;
     const Vec3 way =
         particle.velocity * kSeconds - kUp * ((settings.gravity * kSeconds * kSeconds + particle.size) / 2);
-    const Physics::RayQuery ray{{particle.position, NormalizeOrZero(way)},
-                                glm::length(way) + particle.size / 2};
-    if (!reach) reach = Physics::Reach(settings.collidesWith);
-    if (!*reach || !Reaches(ray, **reach)) {
-      particle.nextLook = particle.age + kLookAheadSeconds;
-      particle.obstacle = Vec4(0);
-      continue;
-    }
     looking.push_back(i);
-    rays.push_back(ray);
+    rays.push_back({{particle.position, NormalizeOrZero(way)}, glm::length(way) + particle.size / 2});
   }
   if (looking.empty()) return;
 

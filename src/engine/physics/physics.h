@@ -32,10 +32,6 @@ struct RayQuery {
 std::vector<std::optional<RaycastHit>> RaycastEach(std::span<const RayQuery> queries,
                                                    LayerMask mask = kAllLayers);
 
-/// The box around every collider on the mask's layers, as they are. None if there is none. A ray that misses
-/// it meets nothing.
-std::optional<Bounds> Reach(LayerMask mask = kAllLayers);
-
 /// Fills `found`, nearest first, with the colliders whose bounds the sphere reaches. Returns how many it
 /// wrote.
 size_t OverlapSphere(Vec3 centre, float radius, std::span<Ref<Collider>> found, LayerMask mask = kAllLayers);

@@ -108,22 +108,6 @@ std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const RayQ
   return hits;
 }
 
-std::optional<Bounds> Physics::Reach(LayerMask mask) {
-  Shared<PhysicsWorld>().Sync();
-  std::optional<Bounds> reach;
-  ForEachActor([](const Bounds&) { return true; },
-               [&](const Actor& actor) {
-                 const bool onTheLayers = std::ranges::any_of(actor.parts, [&](const Actor::Part& part) {
-                   return part.collider && (MaskOf(part.collider->Object().Layer()) & mask) != 0;
-                 });
-                 if (!onTheLayers) return;
-                 const btBroadphaseProxy& proxy = *actor.object.getBroadphaseHandle();
-                 const Bounds box{FromBullet(proxy.m_aabbMin), FromBullet(proxy.m_aabbMax)};
-                 reach = reach ? Bounds{glm::min(reach->min, box.min), glm::max(reach->max, box.max)} : box;
-               });
-  return reach;
-}
-
 size_t Physics::OverlapSphere(Vec3 centre, float radius, std::span<Ref<Collider>> found, LayerMask mask) {
   Shared<PhysicsWorld>().Sync();
   const auto around = [radius](Vec3 point) {
