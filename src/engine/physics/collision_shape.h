@@ -25,13 +25,6 @@ class Surface final : public btConcaveShape {
   explicit Surface(const MeshData& mesh);
 
   const Bounds& GetBounds() const { return bounds; }
-  /// The corners of its triangles, three a triangle.
-  std::span<const Vec3> Corners() const {
-    static_assert(sizeof(std::array<Vec3, 3>) == 3 * sizeof(Vec3));
-    return triangles.empty() ? std::span<const Vec3>()
-                             : std::span(triangles.front().data(), triangles.size() * 3);
-  }
-
   /// The nearest front face within `distance`.
   std::optional<Hit> Raycast(const Ray& ray, float distance) const;
 
