@@ -266,6 +266,16 @@ TEST_F(Bodies, DebrisLandsOnWhatIsBelowItAndItsEmitterSwitchesItselfOff) {
   EXPECT_FALSE(overTheWall.Object().IsActive());
 }
 
+TEST_F(Bodies, DebrisThatLiesOnAWallFallsToTheFloorWhenTheWallGoes) {
+  Collider& wall = AddWall({{0, 0, -50}, {50, 3, 50}});
+  ParticleSystem& debris = AddDebris({25, 6, 0}, 200);
+  Run(0.7f);
+  wall.SetShape(nullptr);
+  Run(1.25f);
+  ASSERT_EQ(debris.Particles().size(), 200u);
+  for (const Particle& particle : debris.Particles()) ASSERT_LT(particle.position.y, 1);
+}
+
 using Cameras = Testing::EngineTest;
 
 TEST_F(Cameras, TheBrainBlendsToTheNextViewAndAShakeDiesAway) {

@@ -1,7 +1,12 @@
+#include <cfloat>
+#include <map>
+#include <ranges>
+
 #include "engine/base/random.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/scenes/yard.h"
 #include "tests/voxel/shooting_range.h"
 #include "tests/voxel/sides.h"
 #include "voxel/baking/vox_file.h"
@@ -48,6 +53,74 @@ std::shared_ptr<const BakedModel> RandomBuilding(RandomStream& random) {
     boxes.push_back(box);
   }
   return ModelOf(boxes);
+}
+
+/// The furthest that a corner of a chunk's mesh lies outside the solid that the body bumps into with.
+float CornersOutsideSolid(const VoxelObject& body) {
+  float furthest = 0;
+  for (const auto& child : body.Object().Children()) {
+    const CollisionData& shape = child->Get<Collider>().Shape();
+    if (!shape) continue;
+    const MeshData& mesh = child->Child(0).Get<MeshRenderer>().GetMesh()->Data();
+    std::vector<Vec3> corners;
+    for (const GridQuad quad : mesh.quads)
+      std::ranges::copy(CornersOf(quad, mesh.cellSize), std::back_inserter(corners));
+    furthest = std::max(furthest, FurthestOutsideSolid(*shape, corners));
+  }
+  return furthest;
+}
+
+/// How far a point of the body's space lies within its solid voxels, up to two of them.
+float DepthInVoxels(const ChunkMap& chunks, Vec3 point) {
+  const auto solid = [&](Int3 cell) { return chunks.At(cell).Type != 0; };
+  const Int3 cell = ChunkUtil::GetCell(point);
+  if (!solid(cell)) return 0;
+  float depth = 2 * ChunkConfig::VoxelScale;
+  for (int i = 0; i < 125; ++i) {
+    const Int3 near = cell + Int3(i % 5, i / 5 % 5, i / 25) - 2;
+    if (solid(near)) continue;
+    const Vec3 corner = ChunkUtil::GetCorner(near);
+    const Vec3 nearest = glm::clamp(point, corner, corner + ChunkConfig::VoxelScale);
+    depth = std::min(depth, glm::distance(point, nearest));
+  }
+  return depth;
+}
+
+/// How deep a box whose corner is at its object's origin lies in a body's voxels: as far as a point of its
+/// sides lies within them, or a corner of theirs within the box.
+float DepthInVoxels(const VoxelObject& body, const SceneObject& box, Vec3 size) {
+  const auto toBody = [&](Vec3 local) {
+    return body.Object().InverseTransformPoint(box.TransformPoint(local));
+  };
+  float depth = 0;
+  constexpr int kSteps = 8;
+  for (int i = 0; i < 6 * (kSteps + 1) * (kSteps + 1); ++i) {
+    const int axis = i / 2 % 3;
+    Vec3 share;
+    share[axis] = float(i % 2);
+    share[(axis + 1) % 3] = float(i / 6 % (kSteps + 1)) / kSteps;
+    share[(axis + 2) % 3] = float(i / 6 / (kSteps + 1)) / kSteps;
+    depth = std::max(depth, DepthInVoxels(body.Chunks(), toBody(share * size)));
+  }
+
+  Bounds reach{Vec3(FLT_MAX), Vec3(-FLT_MAX)};
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner = toBody(size * Vec3(float(i & 1), float(i >> 1 & 1), float(i >> 2)));
+    reach = {glm::min(reach.min, corner), glm::max(reach.max, corner)};
+  }
+  const Int3 low = ChunkUtil::GetCell(reach.min);
+  const Int3 extent = ChunkUtil::GetCell(reach.max) - low + 2;
+  for (int i = 0; i < extent.x * extent.y * extent.z; ++i) {
+    const Int3 corner = low + Int3(i % extent.x, i / extent.x % extent.y, i / extent.x / extent.y);
+    bool touchesSolid = false;
+    for (int j = 0; j < 8; ++j)
+      touchesSolid |= body.Chunks().At(corner - Int3(j & 1, j >> 1 & 1, j >> 2)).Type != 0;
+    if (!touchesSolid) continue;
+    const Vec3 local = box.InverseTransformPoint(body.Object().TransformPoint(ChunkUtil::GetCorner(corner)));
+    const Vec3 inside = glm::min(local, size - local);
+    depth = std::max(depth, std::min({inside.x, inside.y, inside.z}));
+  }
+  return depth;
 }
 
 class Bodies : public EngineTest, public ShootingRange {
@@ -108,6 +181,24 @@ class Bodies : public EngineTest, public ShootingRange {
     }
   }
 
+  /// Shoots the building and then its bodies at random, and lets the consequences of each shot play out over
+  /// ten frames.
+  void ShootAtRandom(
+      RandomStream& random, int shots, const std::function<void()>& afterEachShot,
+      const std::function<void()>& afterEachFrame = [] {}) {
+    for (int shot = 0; shot < shots; ++shot) {
+      const VoxelObject& target = Body(shot == 0 ? 0 : random.Range(0, int(Master().Components.size())));
+      const Cells cells = CellsOf(target.Chunks());
+      if (cells.empty()) continue;
+      Shoot(target, std::next(cells.begin(), random.Range(0, int(cells.size())))->first, random.Range(2, 8));
+      for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        afterEachFrame();
+      }
+      afterEachShot();
+    }
+  }
+
   void ExpectSound(const VoxelObject& body) const {
     const Cells cells = CellsOf(body.Chunks());
     ASSERT_EQ(body.Object().Children().size(), body.Chunks().Count());
@@ -144,24 +235,78 @@ TEST_F(BodyThreads, RandomBuildingsStaySoundWhileTheyAreShotAndFall) {
   for (const uint64_t seed : {1, 2, 3}) {
     RandomStream random(seed);
     const int start = Build(RandomBuilding(random), {float(seed) * 50, 0, 0}).VoxelStartSize();
-
-    for (int shot = 0; shot < 12; ++shot) {
-      const VoxelObject& target = Body(shot == 0 ? 0 : random.Range(0, int(Master().Components.size())));
-      const Cells cells = CellsOf(target.Chunks());
-      if (cells.empty()) continue;
-      Shoot(target, std::next(cells.begin(), random.Range(0, int(cells.size())))->first, random.Range(2, 8));
-
-      for (int frame = 0; frame < 10; ++frame) {
-        Step();
-        ASSERT_EQ(VoxelsLeft(), Master().CurrentSize);
-      }
-      Rebuild();  // What broke off in the last frame falls from the next.
-      for (const Ref<VoxelObject>& body : Master().Components) ExpectSound(*body);
-    }
+    ShootAtRandom(
+        random, 12,
+        [&] {
+          Rebuild();  // What broke off in the last frame falls from the next.
+          for (const Ref<VoxelObject>& body : Master().Components) ExpectSound(*body);
+        },
+        [&] { ASSERT_EQ(VoxelsLeft(), Master().CurrentSize); });
     EXPECT_LT(VoxelsLeft(), start);
     EXPECT_GT(Master().Components.size(), 1);
   }
   EXPECT_FALSE(log.Contains("WTF"));
+}
+
+TEST_F(BodyThreads, EveryCornerOfAFallingPieceLiesWithinItsSolid) {
+  std::map<const VoxelObject*, float> outside;
+  for (const uint64_t seed : {11, 12, 13, 14, 15, 16, 17, 18}) {
+    RandomStream random(seed);
+    Build(RandomBuilding(random), {float(seed) * 50, 0, 0});
+    ShootAtRandom(random, 12, [&] {
+      Rebuild();
+      for (const Ref<VoxelObject>& body : Master().Components) {
+        if (body->IsDynamic())
+          outside[body.Get()] = std::max(outside[body.Get()], CornersOutsideSolid(*body));
+      }
+    });
+  }
+  const auto far = std::ranges::count_if(outside, [](const auto& entry) { return entry.second > 0.01f; });
+  EXPECT_EQ(far, 0) << "of " << outside.size() << " pieces, the furthest corner "
+                    << std::ranges::max(outside | std::views::values) << " outside";
+  EXPECT_GT(outside.size(), 50);
+}
+
+TEST_F(Bodies, BoxesDroppedIntoCratersComeToRestOnTheirRoughFloors) {
+  VoxelObject& ground = Build(ModelOf({{{0, 0, 0}, {90, 20, 90}}}));
+  const Int3 low = CellsOf(ground.Chunks()).begin()->first;
+  RandomStream random(5);
+  std::vector<Vec3> craters;
+  for (int i = 0; i < 9; ++i) {
+    const Int3 centre = low + Int3(15 + i % 3 * 30, 19, 15 + i / 3 * 30);
+    Shoot(ground, centre, random.Range(7, 12));
+    craters.push_back(ground.Object().TransformPoint(ChunkUtil::GetCentre(centre)));
+  }
+  Step();
+
+  // In waves, so that they land on the floors rather than on each other.
+  int boxes = 0;
+  int deep = 0;
+  float deepest = 0;
+  for (int wave = 0; wave < 12; ++wave) {
+    std::vector<std::pair<Ref<RigidBody>, Vec3>> dropped;
+    for (const Vec3 crater : craters) {
+      for (int i = 0; i < 4; ++i) {
+        const Vec3 size = Vec3(random.Range(1, 5), random.Range(1, 5), random.Range(1, 5)) * 0.2f;
+        const Vec3 offset(random.Range(-1.2f, 1.2f), random.Range(1.0f, 2.0f), random.Range(-1.2f, 1.2f));
+        RigidBody& box = Testing::Yard::AddPiece(crater + offset, size);
+        box.Object().SetRotation(FromEuler({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0}));
+        dropped.emplace_back(box, size);
+      }
+    }
+    const auto settled = [&] {
+      return std::ranges::all_of(dropped, [](auto& box) { return box.first->IsSleeping(); });
+    };
+    EXPECT_TRUE(RunUntil(settled, 4));
+    for (const auto& [box, size] : dropped) {
+      const float depth = DepthInVoxels(ground, box->Object(), size);
+      ++boxes;
+      deep += int(depth > 0.05f);
+      deepest = std::max(deepest, depth);
+      box->Object().Destroy();
+    }
+  }
+  EXPECT_EQ(deep, 0) << "of " << boxes << " boxes, the deepest " << deepest << " in the voxels";
 }
 
 TEST_F(Bodies, PiecesKeepTheirPlacesAndColoursAlsoFromARotatedBody) {
@@ -214,8 +359,8 @@ TEST_F(Bodies, ABuildingThatLosesTheGroundFallsHeavilyAndBreaksUp) {
 }
 
 TEST_F(Bodies, AVoxelTakenFromAChunksBorderUncoversTheSideNextDoor) {
-  // The cube's chunks meet at x = 0, y = 16 and z = 0. Each blast takes what there is of a cross of seven
-  // voxels at the surface: one of them on a border, none of the chunk across it.
+  // The cube's chunks meet at x = 0, y = 16 and z = 0. Each blast takes what there is of a cross of
+  // seven voxels at the surface: one of them on a border, none of the chunk across it.
   const struct {
     const char* border;
     Int3 centre;
@@ -234,7 +379,8 @@ TEST_F(Bodies, AVoxelTakenFromAChunksBorderUncoversTheSideNextDoor) {
 }
 
 TEST_F(Bodies, APieceIsHeavyFromAFixedMassOfItsVoxels) {
-  // A block floats beside a single grounded voxel, so the first rebuild breaks it off, and it drops a storey.
+  // A block floats beside a single grounded voxel, so the first rebuild breaks it off, and it drops a
+  // storey.
   const struct {
     int height;  ///< Of a block of 20 × 10 voxels.
     bool isHeavy;

@@ -16,7 +16,10 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 
 /// One ray serves a particle for this long, which is what makes thousands of them affordable.
 constexpr float kLookAheadSeconds = 0.15f;
-constexpr float kGrip = 0.7f;  ///< The share of its sliding and spinning that a bounce leaves.
+constexpr float kStill =
+    0.3f;  ///< Units a second, under what gravity gives it in a frame and a bounce takes.
+constexpr float kLooksWhileLying = 4;  ///< Times as long between looks.
+constexpr float kGrip = 0.7f;          ///< The share of its sliding and spinning that a bounce leaves.
 
 float ScaleOf(const SceneObject& object) {
   return glm::length(Vec3(object.LocalToWorld()[0]));
@@ -159,8 +162,10 @@ void ParticleSystem::LookAhead() {
   const auto hits = Physics::RaycastEach(rays, settings.collidesWith);
   for (size_t i = 0; i < looking.size(); ++i) {
     Particle& particle = particles[looking[i]];
-    particle.nextLook = particle.age + kLookAheadSeconds;
     particle.obstacle = hits[i] ? Vec4(hits[i]->normal, glm::dot(hits[i]->normal, hits[i]->point)) : Vec4(0);
+    // One that lies still on what it found can reach nothing else, and looks again only in case that goes.
+    const bool lies = particle.obstacle != Vec4(0) && glm::length(particle.velocity) < kStill;
+    particle.nextLook = particle.age + kLookAheadSeconds * (lies ? kLooksWhileLying : 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/graphics/mesh.h"
 #include "engine/scene/component.h"
@@ -18,6 +19,10 @@ using CollisionData = std::shared_ptr<const CollisionShape>;
 CollisionData BakeMesh(const MeshData& mesh, bool convex);
 
 CollisionData BakeBox(const Bounds& box);
+
+/// How far the furthest of some points of a convex shape's own space lies outside what bodies bump into, the
+/// shape's margin included. Zero if all lie on it or within it.
+float FurthestOutsideSolid(const CollisionShape& shape, std::span<const Vec3> points);
 
 /// Gives its object a shape, in the object's own space and unscaled. It belongs to the nearest RigidBody at
 /// or above it, and without one it stands still. On a falling body it must keep its place.

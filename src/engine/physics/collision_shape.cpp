@@ -1,7 +1,10 @@
 #include "engine/physics/collision_shape.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cfloat>
+
+#include <LinearMath/btConvexHullComputer.h>
 
 #include "engine/graphics/primitives.h"
 #include "engine/physics/collider.h"
@@ -11,7 +14,6 @@ namespace {
 
 constexpr float kMargin = 0.02f;
 constexpr float kFlatThickness = 0.1f;
-constexpr size_t kTrianglesPerContact = 6;
 
 bool Overlap(const Bounds& a, const Bounds& b) {
   // No branch for each axis: nearly all tests fail, on an axis that can't be predicted.
@@ -27,31 +29,71 @@ std::vector<int>& Scratch() {
   return triangles;
 }
 
-/// The corners that reach furthest along the axes and the diagonals. They span a box exactly and anything
-/// else closely, and a hull of so few points is cheap in every step.
-std::vector<Vec3> ExtremePoints(std::span<const Vec3> positions) {
-  std::vector<Vec3> extremes;
-  for (int i = 0; i < 13; ++i) {
-    // The slight slant makes a corner win over the other points of its face.
-    const Vec3 direction = Vec3(Int3(i % 3, i / 3 % 3, i / 9) - 1) + Vec3(1e-3f, 2e-3f, 4e-3f);
-    const auto [least, most] =
-        std::ranges::minmax(positions, {}, [&](Vec3 p) { return glm::dot(p, direction); });
-    for (const Vec3& point : {least, most}) {
-      if (std::ranges::count(extremes, point) == 0) extremes.push_back(point);
+/// The points that the hull of the mesh's corners needs: of the corners on each row of the grid along x, the
+/// two ends. Those between them lie on the line from one to the other.
+std::vector<Vec3> RowEnds(const MeshData& mesh) {
+  if (mesh.quads.empty()) return mesh.positions;
+  constexpr int kRows = 32;  ///< A quad's far corner is at most 31 cells from the grid's origin on each axis.
+  std::array<std::pair<int, int>, kRows * kRows> ends;
+  ends.fill({kRows, -1});
+  for (const GridQuad quad : mesh.quads) {
+    for (const Vec3 corner : CornersOf(quad, 1)) {
+      auto& [least, most] = ends[size_t(corner.y * kRows + corner.z)];
+      least = std::min(least, int(corner.x));
+      most = std::max(most, int(corner.x));
     }
   }
-  return extremes;
+  std::vector<Vec3> points;
+  for (int row = 0; row < kRows * kRows; ++row) {
+    const auto [least, most] = ends[size_t(row)];
+    if (most < 0) continue;
+    points.push_back(Vec3(Int3(least, row / kRows, row % kRows)) * mesh.cellSize);
+    if (most != least) points.push_back(Vec3(Int3(most, row / kRows, row % kRows)) * mesh.cellSize);
+  }
+  return points;
 }
 
-/// Whether the points span all of their bounds, and so have the box for their hull. Each corner of the box
-/// that is one of the points is an extreme point.
-bool FillsBox(const std::vector<Vec3>& extremes, const Bounds& bounds) {
+/// Whether the points span all of their bounds, and so have the box for their hull.
+bool FillsBox(const std::vector<Vec3>& points, const Bounds& bounds) {
   for (int i = 0; i < 8; ++i) {
     const Vec3 corner((i & 1) != 0 ? bounds.max.x : bounds.min.x, (i & 2) != 0 ? bounds.max.y : bounds.min.y,
                       (i & 4) != 0 ? bounds.max.z : bounds.min.z);
-    if (std::ranges::count(extremes, corner) == 0) return false;
+    if (std::ranges::count(points, corner) == 0) return false;
   }
   return true;
+}
+
+/// The corners of the points' hull, each drawn in by the margin along the mean of its faces' normals. Bullet
+/// puts the margin back all round, and the hull of the drawn-in corners grown by it holds each first corner,
+/// and so the whole first hull. Where a corner is blunt, it bulges past the first faces by less than the
+/// margin.
+std::vector<Vec3> DrawnInHull(std::span<const Vec3> points) {
+  btConvexHullComputer hull;
+  hull.compute(&points.front().x, sizeof(Vec3), int(points.size()), 0, 0);
+  const auto corner = [&](int i) { return FromBullet(hull.vertices[i]); };
+  Vec3 centre(0);
+  for (int i = 0; i < hull.vertices.size(); ++i) centre += corner(i) / float(hull.vertices.size());
+
+  std::vector<Vec3> normals(size_t(hull.vertices.size()), Vec3(0));
+  for (int face = 0; face < hull.faces.size(); ++face) {
+    const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
+    const btConvexHullComputer::Edge* second = first->getNextEdgeOfFace();
+    const Vec3 a = corner(first->getSourceVertex());
+    Vec3 normal = glm::normalize(
+        glm::cross(corner(first->getTargetVertex()) - a, corner(second->getTargetVertex()) - a));
+    if (glm::dot(normal, a - centre) < 0) normal = -normal;
+    const btConvexHullComputer::Edge* edge = first;
+    do {
+      normals[size_t(edge->getTargetVertex())] += normal;
+      edge = edge->getNextEdgeOfFace();
+    } while (edge != first);
+  }
+
+  std::vector<Vec3> drawnIn;
+  drawnIn.reserve(normals.size());
+  for (int i = 0; i < hull.vertices.size(); ++i)
+    drawnIn.push_back(corner(i) - kMargin * NormalizeOrZero(normals[size_t(i)]));
+  return drawnIn;
 }
 
 /// Which way a flat mesh faces.
@@ -60,31 +102,60 @@ Vec3 FirstNormal(const MeshData& mesh) {
   return mesh.normals.empty() ? -Vec3(1) : mesh.normals[0];
 }
 
-/// The hull, shrunk by the margin that Bullet adds back. Where that hull is a box, a box: Bullet has a test
-/// of its own for two boxes, several times cheaper than the general one for two hulls.
+/// A hull that holds every corner of the mesh, margin and all. Where that hull is a box, a box: Bullet has a
+/// test of its own for two boxes, several times cheaper than the general one for two hulls.
 void MakeSolid(CollisionShape& shape, const MeshData& mesh) {
   const Bounds& bounds = shape.surface.GetBounds();
   const bool flat = glm::any(glm::lessThan(bounds.Size(), Vec3(kMargin)));
-  const std::vector<Vec3> extremes = ExtremePoints(shape.surface.Corners());
-  if (!flat && FillsBox(extremes, bounds)) {
-    auto box = std::make_unique<btBoxShape>(ToBullet(bounds.Size() * 0.5f));
+  std::vector<Vec3> points = RowEnds(mesh);
+  if (!flat && FillsBox(points, bounds)) {
+    // Bullet rounds a box's edges by the margin when it meets anything but a box; grown by this much, the
+    // rounding passes through the corners.
+    constexpr float kGrowth = kMargin * (1 - 0.57735f);
+    auto box = std::make_unique<btBoxShape>(ToBullet(bounds.Size() * 0.5f + kGrowth));
     box->setMargin(kMargin);
     shape.convex = std::move(box);
     shape.solidCentre = bounds.Centre();
     return;
   }
 
-  const Vec3 behind = FirstNormal(mesh) * -kFlatThickness;
-  const Vec3 inset = glm::min(Vec3(kMargin), bounds.Size() * 0.5f);
-  auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vec3& extreme : extremes) {
-    const Vec3 point = glm::min(glm::max(extreme, bounds.min + inset), bounds.max - inset);
-    hull->addPoint(ToBullet(point), false);
-    if (flat) hull->addPoint(ToBullet(point + behind), false);
+  if (flat) {
+    const Vec3 behind = FirstNormal(mesh) * -kFlatThickness;
+    const size_t count = points.size();
+    for (size_t i = 0; i < count; ++i) points.push_back(points[i] + behind);
   }
+  auto hull = std::make_unique<btConvexHullShape>();
+  for (const Vec3& point : DrawnInHull(points)) hull->addPoint(ToBullet(point), false);
   hull->setMargin(kMargin);
   hull->recalcLocalAabb();
   shape.convex = std::move(hull);
+}
+
+float DistanceToTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+  // By the region of the triangle's plane that the point lies over: a corner, a side or the inside.
+  const Vec3 ab = b - a;
+  const Vec3 ac = c - a;
+  const Vec3 ap = p - a;
+  const float d1 = glm::dot(ab, ap);
+  const float d2 = glm::dot(ac, ap);
+  if (d1 <= 0 && d2 <= 0) return glm::distance(p, a);
+  const Vec3 bp = p - b;
+  const float d3 = glm::dot(ab, bp);
+  const float d4 = glm::dot(ac, bp);
+  if (d3 >= 0 && d4 <= d3) return glm::distance(p, b);
+  const float vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return glm::distance(p, a + ab * (d1 / (d1 - d3)));
+  const Vec3 cp = p - c;
+  const float d5 = glm::dot(ab, cp);
+  const float d6 = glm::dot(ac, cp);
+  if (d6 >= 0 && d5 <= d6) return glm::distance(p, c);
+  const float vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return glm::distance(p, a + ac * (d2 / (d2 - d6)));
+  const float va = d3 * d6 - d5 * d4;
+  if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+    return glm::distance(p, b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))));
+  const float denominator = 1 / (va + vb + vc);
+  return glm::distance(p, a + ab * (vb * denominator) + ac * (vc * denominator));
 }
 
 }  // namespace
@@ -101,12 +172,17 @@ Surface::Surface(const MeshData& mesh) : bounds{Vec3(FLT_MAX), Vec3(-FLT_MAX)} {
     const Vec3 c = mesh.positions[mesh.indices[i + 2]];
     Add({a, b, c}, {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
   }
+  firstQuadTriangle = int(triangles.size());
+  behindQuads.reserve(mesh.quads.size());
   for (const GridQuad quad : mesh.quads) {
     // Each triangle has two opposite corners of the quad, and so the quad's box.
     const auto [a, b, c, d] = CornersOf(quad, mesh.cellSize);
     const Bounds box = BoundsOf(quad, mesh.cellSize);
     Add({a, b, c}, box);
     Add({a, c, d}, box);
+    const Vec3 facing = NormalOf(quad.GetFace());
+    const Vec3 depth = facing * -mesh.cellSize;
+    behindQuads.push_back({{glm::min(box.min, box.min + depth), glm::max(box.max, box.max + depth)}, facing});
   }
 }
 
@@ -204,21 +280,9 @@ std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) con
 
 void Surface::processAllTriangles(btTriangleCallback* callback, const btVector3& min,
                                   const btVector3& max) const {
-  const Bounds reach{FromBullet(min), FromBullet(max)};
   std::vector<int>& candidates = Scratch();
-  FindCandidates(reach, std::nullopt, candidates);
-  std::array<std::pair<float, int>, kTrianglesPerContact> best{};  // Covered area and index, largest first.
+  FindCandidates({FromBullet(min), FromBullet(max)}, std::nullopt, candidates);
   for (const int i : candidates) {
-    const Vec3 size = glm::min(reach.max, boxes[i].max) - glm::max(reach.min, boxes[i].min) + kMargin;
-    // Things mostly come to rest on what is level, so that counts for more.
-    std::pair entry(4 * size.x * size.z + size.y * (size.x + size.z), i);
-    if (entry.first <= best.back().first) continue;
-    for (auto& place : best) {
-      if (entry.first > place.first) std::swap(entry, place);
-    }
-  }
-  for (const auto& [area, i] : best) {
-    if (area == 0) break;
     std::array corners{ToBullet(triangles[i][0]), ToBullet(triangles[i][1]), ToBullet(triangles[i][2])};
     callback->processTriangle(corners.data(), 0, i);
   }
@@ -240,6 +304,51 @@ CollisionData BakeBox(const Bounds& box) {
   shape->convex = std::make_unique<btBoxShape>(ToBullet(box.Size() * 0.5f));
   shape->solidCentre = box.Centre();
   return shape;
+}
+
+float FurthestOutsideSolid(const CollisionShape& shape, std::span<const Vec3> points) {
+  assert(shape.convex);
+  // The solid is the hull of the shape's own corners grown by its margin, so a point lies outside it by as
+  // much as it lies outside that hull, less the margin.
+  std::vector<Vec3> corners;
+  if (const auto* hull = dynamic_cast<const btConvexHullShape*>(shape.convex.get())) {
+    for (int i = 0; i < hull->getNumPoints(); ++i)
+      corners.push_back(FromBullet(hull->getUnscaledPoints()[i]));
+  } else {
+    const Vec3 half = FromBullet(static_cast<const btBoxShape&>(*shape.convex).getHalfExtentsWithoutMargin());
+    for (int i = 0; i < 8; ++i)
+      corners.push_back(shape.solidCentre + half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+  }
+  btConvexHullComputer hull;
+  hull.compute(&corners.front().x, sizeof(Vec3), int(corners.size()), 0, 0);
+
+  std::vector<std::vector<Vec3>> faces;
+  for (int face = 0; face < hull.faces.size(); ++face) {
+    const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
+    const btConvexHullComputer::Edge* edge = first;
+    std::vector<Vec3>& polygon = faces.emplace_back();
+    do {
+      polygon.push_back(FromBullet(hull.vertices[edge->getTargetVertex()]));
+      edge = edge->getNextEdgeOfFace();
+    } while (edge != first);
+  }
+  Vec3 centre(0);
+  for (const Vec3& corner : corners) centre += corner / float(corners.size());
+
+  float furthest = 0;
+  for (const Vec3& point : points) {
+    bool inside = true;
+    float distance = FLT_MAX;
+    for (const std::vector<Vec3>& polygon : faces) {
+      Vec3 normal = glm::normalize(glm::cross(polygon[1] - polygon[0], polygon[2] - polygon[0]));
+      if (glm::dot(normal, polygon[0] - centre) < 0) normal = -normal;
+      inside &= glm::dot(normal, point - polygon[0]) <= 0;
+      for (size_t i = 2; i < polygon.size(); ++i)
+        distance = std::min(distance, DistanceToTriangle(point, polygon[0], polygon[i - 1], polygon[i]));
+    }
+    if (!inside) furthest = std::max(furthest, distance - float(shape.convex->getMargin()));
+  }
+  return furthest;
 }
 
 }  // namespace Engine

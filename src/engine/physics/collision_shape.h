@@ -25,18 +25,23 @@ class Surface final : public btConcaveShape {
   explicit Surface(const MeshData& mesh);
 
   const Bounds& GetBounds() const { return bounds; }
-  /// The corners of its triangles, three a triangle.
-  std::span<const Vec3> Corners() const {
-    static_assert(sizeof(std::array<Vec3, 3>) == 3 * sizeof(Vec3));
-    return triangles.empty() ? std::span<const Vec3>()
-                             : std::span(triangles.front().data(), triangles.size() * 3);
-  }
-
   /// The nearest front face within `distance`.
   std::optional<Hit> Raycast(const Ray& ray, float distance) const;
 
-  /// Bullet tests each triangle that it is given against a hull, at microseconds apiece, and keeps four
-  /// points at the end. So it is given only the few that cover most of the box.
+  /// The solid one cell deep behind a quad, and which way the quad faces.
+  struct Behind {
+    Bounds box;
+    Vec3 facing;
+  };
+
+  /// What a body within `reach` may touch: for each quad, the solid behind it, and each other triangle. A
+  /// quad's box is one test where its two triangles would be two, and a body that sinks into it is pushed out
+  /// of the solid rather than through a face.
+  template <class VisitBox, class VisitTriangle>
+  void ForEachSolidNear(const Bounds& reach, const VisitBox& visitBox,
+                        const VisitTriangle& visitTriangle) const;
+
+  /// Every triangle whose box the query's box overlaps. Contacts go through ForEachSolidNear instead.
   void processAllTriangles(btTriangleCallback* callback, const btVector3& min,
                            const btVector3& max) const override;
 
@@ -73,11 +78,29 @@ class Surface final : public btConcaveShape {
 
   std::vector<Bounds> boxes;
   std::vector<std::array<Vec3, 3>> triangles;
+  std::vector<Behind> behindQuads;  ///< The solid behind the quads' triangles, which come last, two a quad.
+  int firstQuadTriangle = 0;
   mutable std::once_flag sliced;
   mutable std::unique_ptr<const Slices> slices;
   Bounds bounds;
   btVector3 unscaled{1, 1, 1};
 };
+
+template <class VisitBox, class VisitTriangle>
+void Surface::ForEachSolidNear(const Bounds& reach, const VisitBox& visitBox,
+                               const VisitTriangle& visitTriangle) const {
+  thread_local std::vector<int> candidates;
+  candidates.clear();
+  FindCandidates(reach, std::nullopt, candidates);
+  for (const int i : candidates) {
+    if (i < firstQuadTriangle) {
+      visitTriangle(triangles[size_t(i)], i);
+    } else if ((i - firstQuadTriangle) % 2 == 0) {
+      // Its twin has the same box, and so is a candidate too.
+      visitBox(behindQuads[size_t(i - firstQuadTriangle) / 2], i);
+    }
+  }
+}
 
 struct CollisionShape {
   explicit CollisionShape(const MeshData& mesh) : surface(mesh) {}

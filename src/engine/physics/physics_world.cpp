@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/queries.h"
+#include "engine/physics/surface_contact.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -50,6 +51,10 @@ void UndoTunnelling(Actor& actor) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
+  for (const int convex : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
+    dispatcher.registerCollisionCreateFunc(convex, FAST_CONCAVE_MESH_PROXYTYPE, &SurfaceContacts(false));
+    dispatcher.registerCollisionCreateFunc(FAST_CONCAVE_MESH_PROXYTYPE, convex, &SurfaceContacts(true));
+  }
   gDeactivationTime = kSecondsToSleep;
   world.setGravity({0, -kGravity, 0});
   world.setForceUpdateAllAabbs(false);
