@@ -42,7 +42,7 @@ void Declare(CLI::App& commandLine, Options& options) {
 void Print(const LevelLog::Level& level) {
   fmt::print(
       "level {:2}  {:6} voxels  rank {}  {:5.1f} s  load {:5.1f} ms  frame p50 {:4.2f} p99 {:4.2f} max "
-      "{:5.2f} ms at {:5.1f} s ({}, {} bodies, {} new)  {:3.0f} MB\n",
+      "{:5.2f} ms at {:5.1f} s ({}, bodies {}, new {})  {:3.0f} MB\n",
       level.number, level.voxels, level.rank, level.seconds, level.loadMs, level.FrameMs(50),
       level.FrameMs(99), level.FrameMs(100), level.worst.second, NameOf(level.worst.state),
       level.worst.bodies, level.worst.newBodies, level.residentMb);
