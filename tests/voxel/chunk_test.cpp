@@ -55,6 +55,26 @@ TEST(Mesher, CoversEveryVisibleSideOnceInASimilarColour) {
   }
 }
 
+TEST(Mesher, FollowsEditsMadeAfterTheFirstMesh) {
+  ChunkMap chunks = Noise(0.5f);
+  for (const auto& chunk : chunks.All()) MeshOf(chunks, chunk->Cell);
+
+  // Cells are filled, emptied and given other colours, one by one and a row at a time.
+  RandomStream random(3);
+  for (int edit = 0; edit < 3000; ++edit) {
+    const Int3 cell = Int3(random.Range(0, 32), random.Range(0, 32), random.Range(0, 32)) - 16;
+    if (edit % 3 == 0) {
+      Put(chunks, cell, random.Range(0, 4));
+    } else {
+      const Int3 local = GetLocalCell(cell);
+      chunks.Find(GetChunkCell(cell))
+          ->Edit({uint8_t(RowOf(local.y, local.z)), RowBits(random.Range(1, 1 << 16))});
+    }
+  }
+  for (const auto& chunk : chunks.All())
+    EXPECT_TRUE(ShowsChunk(MeshOf(chunks, chunk->Cell), *chunk, kColors));
+}
+
 TEST(Mesher, MergesSidesUpToTheFirstOfAnotherColour) {
   const std::pair<std::vector<int>, int> cases[] = {
       {{0, 1}, 1}, {{0, 3}, 1}, {{0, 2}, 2}, {{0, 0, 2, 0, 0}, 3}};

@@ -1,16 +1,17 @@
 #include "voxel/meshing/chunk_mesh_construct_job.h"
 
 #include <bit>
+#include <utility>
 #include <vector>
 
 #include "voxel/meshing/face_planes.h"
+#include "voxel/meshing/look_alikes.h"
 #include "voxel/meshing/voxel_chunk_mesh_builder.h"
 
 namespace VOX {
 namespace {
 
 constexpr int kSize = ChunkConfig::ChunkSize;
-constexpr int kColorTolerance = 5;
 
 /// How far a step along x, y or z moves the flat index.
 constexpr std::array<int, 3> kStrides{1, 1 << ChunkConfig::YShift, 1 << ChunkConfig::ZShift};
@@ -19,31 +20,33 @@ constexpr std::array<int, 3> kStrides{1, 1 << ChunkConfig::YShift, 1 << ChunkCon
 constexpr size_t kMaxQuads = 3 * (kSize + 1) * ChunkConfig::ChunkBlocksSize;
 
 /// Covers planes of sides with rectangles, each as long and then as wide as its first side's colour allows.
+///
+/// Which sides look like a rectangle's first one is read from the chunk's voxels of each uv, kept turned as
+/// the planes are, so that a rectangle grows by a few operations on words rather than a look at each side.
 class GreedyMerger {
  public:
-  GreedyMerger(const VoxelStore& voxels, const ColorSource& texture) : voxels(voxels) {
-    colors.reserve(voxels.Uvs().size());
-    for (const Vec2 uv : voxels.Uvs()) colors.push_back(texture.GetColor(uv));
-  }
+  GreedyMerger(const VoxelStore& voxels, const ColorSource& texture)
+      : voxels(voxels), lookAlikes(voxels.Uvs(), texture) {}
 
   void Merge(Face face, int depth, FacePlanes::Plane plane) {
     const FaceAxes axes = kFaceAxes[face];
+    const int base = depth * kStrides[axes.depth];
     const int uStride = kStrides[axes.u];
     const int vStride = kStrides[axes.v];
+    Sheet alike;
+    int alikeSlot = -1;  ///< Whose look-alikes `alike` holds.
 
     for (int u = 0; u < kSize; ++u) {
       for (unsigned open = plane[u]; open != 0;) {
         const int v = std::countr_zero(open);
-        const int start = depth * kStrides[axes.depth] + u * uStride + v * vStride;
-        const VoxelStore::Slot slot = voxels.SlotAt(start);
+        const VoxelStore::Slot slot = voxels.SlotAt(base + u * uStride + v * vStride);
+        if (slot != std::exchange(alikeSlot, slot)) alike = AlikeTo(slot, face, depth);
 
-        const int length = 1 + CountSimilar(slot, start + vStride, vStride, std::countr_one(open >> v) - 1);
-        const unsigned strip = ((1 << length) - 1) << v;
+        const int length = std::countr_one((alike[u] & open) >> v);
+        const unsigned strip = ((1U << length) - 1) << v;
         int width = 1;
-        while (u + width < kSize && (plane[u + width] & strip) == strip &&
-               CountSimilar(slot, start + width * uStride, vStride, length) == length) {
+        while (u + width < kSize && (plane[u + width] & alike[u + width] & strip) == strip)
           plane[u + width++] &= ~strip;
-        }
         open &= ~strip;
         std::array<int, 3> cell;
         cell[axes.u] = u;
@@ -58,18 +61,18 @@ class GreedyMerger {
   std::span<const GridQuad> Quads() const { return {quads.data(), quadCount}; }
 
  private:
-  /// How many voxels in a line, up to `limit`, come before the first that doesn't look like `slot`.
-  int CountSimilar(VoxelStore::Slot slot, int index, int stride, int limit) const {
-    int count = 0;
-    for (; count < limit; ++count, index += stride) {
-      const VoxelStore::Slot other = voxels.SlotAt(index);
-      if (other != slot && !ChunkMeshConstructJob::SameColor(colors[slot], colors[other])) break;
+  /// The solid cells of a plane that look like those of `slot`.
+  Sheet AlikeTo(VoxelStore::Slot slot, Face face, int depth) const {
+    Sheet alike{};
+    for (const VoxelStore::Slot other : lookAlikes.Of(slot)) {
+      const Sheet& layer = SheetsFacing(voxels.Turned(other), face)[depth];
+      for (int u = 0; u < kSize; ++u) alike[u] |= layer[u];
     }
-    return count;
+    return alike;
   }
 
   const VoxelStore& voxels;
-  std::vector<Color32> colors;  ///< By slot.
+  LookAlikes lookAlikes;
   size_t quadCount = 0;
   std::array<GridQuad, kMaxQuads> quads;  ///< Only the first `quadCount` are written.
 };
@@ -89,13 +92,8 @@ MeshData ChunkMeshConstructJob::Execute() const {
 
   // Knowing the count first, the mesh is allocated once and holds no spare room.
   VoxelChunkMeshBuilder builder(merger.Quads().size(), VoxelScale);
-  for (const GridQuad quad : merger.Quads()) builder.Add(quad);
+  builder.Add(merger.Quads());
   return builder.ApplyMeshData();
-}
-
-bool ChunkMeshConstructJob::SameColor(Color32 a, Color32 b) {
-  const auto near = [](int first, int second) { return std::abs(first - second) <= kColorTolerance; };
-  return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b);
 }
 
 }  // namespace VOX

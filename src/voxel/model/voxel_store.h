@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "voxel/model/chunk_util.h"
+#include "voxel/model/turned_voxels.h"
 
 namespace VOX {
 
@@ -22,7 +23,6 @@ struct Voxel {
 
 /// Sixteen voxels along x, bit x for each. Row z + 16·y holds the flat indices from 16 times that number on.
 using RowBits = uint16_t;
-using ChunkRows = std::array<RowBits, ChunkConfig::ChunkBlocksSize>;
 
 constexpr int RowOf(int y, int z) {
   return z + y * ChunkConfig::ChunkSize;
@@ -48,6 +48,11 @@ void ForEachBit(unsigned bits, Visit&& visit) {
 ///
 /// Which are solid is kept as bits, so that meshing, flood fills and blasts treat a whole row at once. A
 /// chunk uses few different uvs, so a voxel holds only a slot in a table of them.
+///
+/// For the mesher it keeps the solid voxels turned, all of them and those of each slot apart, and follows
+/// every change once they are made. They are made when first asked for, so that filling a new chunk costs
+/// nothing extra; the one who asks must be the only one to use the store at the time (a chunk's own mesh
+/// job).
 class VoxelStore {
  public:
   using Slot = uint16_t;
@@ -59,7 +64,7 @@ class VoxelStore {
   const ChunkRows& Rows() const { return rows; }
   int SolidCount() const;
 
-  void Clear(Run run) { rows[run.row] &= ~run.bits; }
+  void Clear(Run run);
 
   /// These two are for solid voxels only.
   Vec2 UvAt(int index) const { return uvs[slots[index]]; }
@@ -71,17 +76,32 @@ class VoxelStore {
   /// The slot of a uv, which joins the table if it is new.
   Slot SlotFor(Vec2 uv);
 
-  void SetSolid(int index, Slot slot) {
-    rows[index / ChunkConfig::ChunkSize] |= BitOf(index);
-    slots[index] = slot;
+  void SetSolid(int index, Slot slot);
+
+  /// The solid voxels, turned.
+  const TurnedVoxels& Turned() const {
+    if (turnedBySlot.empty()) Turn();
+    return turned;
+  }
+  /// Those of one slot, turned.
+  const TurnedVoxels& Turned(Slot slot) const {
+    if (turnedBySlot.empty()) Turn();
+    return turnedBySlot[slot];
   }
 
  private:
   static RowBits BitOf(int index) { return RowBits(1 << (index & ChunkConfig::ChunkSizeMinus)); }
 
+  /// Makes the turned voxels from the rows.
+  void Turn() const;
+  /// Follows a change of one voxel in the turned voxels of `slot`, and of all, once they are made.
+  void Follow(int index, Slot slot, bool solid);
+
   ChunkRows rows{};
   std::vector<Vec2> uvs;
   std::array<Slot, ChunkConfig::ChunkCubeSize> slots{};
+  mutable TurnedVoxels turned{};
+  mutable std::vector<TurnedVoxels> turnedBySlot;  ///< Empty until made, then one for each uv.
 };
 
 /// Finds out whether a chunk has lost its last voxel.
