@@ -1,5 +1,6 @@
 #include "voxel/meshing/face_planes.h"
 
+#include <bit>
 #include <cstring>
 
 namespace VOX {
@@ -8,16 +9,19 @@ namespace {
 constexpr int kSize = ChunkConfig::ChunkSize;
 constexpr int kLast = ChunkConfig::ChunkSizeMinus;
 
-/// Bit kX of every row, as word z, bit y. The rows of one y are a line of words, taken all at once.
+/// Bit kX of every row, as word z, bit y. The rows of one y are a line of words, taken four to a number.
 template <int kX>
 Sheet ColumnOfRows(const ChunkRows& rows) {
-  Sheet layer{};
+  constexpr uint64_t kLowBits = 0x0001'0001'0001'0001;
+  using Quarters = std::array<uint64_t, kSize / 4>;
+  Quarters layer{};
   for (int y = 0; y < kSize; ++y) {
-    const uint16_t* line = &rows[RowOf(y, 0)];
-#pragma GCC unroll 16
-    for (int z = 0; z < kSize; ++z) layer[z] |= uint16_t(uint16_t(line[z] >> kX & 1) << y);
+    Quarters line;
+    std::memcpy(line.data(), &rows[RowOf(y, 0)], sizeof(line));
+    for (size_t quarter = 0; quarter < line.size(); ++quarter)
+      layer[quarter] |= (line[quarter] >> kX & kLowBits) << y;
   }
-  return layer;
+  return std::bit_cast<Sheet>(layer);
 }
 
 /// The voxels of a neighbour's layer that touches the chunk, on the axes of the planes that meet it:
@@ -64,7 +68,8 @@ FacePlanes::FacePlanes(const Chunk& chunk) {
     const Sheets& sheets = SheetsFacing(turned, face);
     auto& out = planes[face];
     // Each layer hides the sides of the next one in, and the neighbour's layer those of the outermost one.
-    const Sheet touching = TouchingLayer(chunk, face);
+    const Sheet& outermost = sheets[IsPositive(face) ? kLast : 0];
+    const Sheet touching = IsBlank(outermost) ? Sheet{} : TouchingLayer(chunk, face);
     if (IsPositive(face)) {
       for (int depth = 0; depth < kLast; ++depth) out[depth] = Visible(sheets[depth], sheets[depth + 1]);
       out[kLast] = Visible(sheets[kLast], touching);

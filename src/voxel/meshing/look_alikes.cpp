@@ -4,18 +4,26 @@
 
 namespace VOX {
 
-LookAlikes::LookAlikes(std::span<const Vec2> uvs, const ColorSource& texture) {
-  std::vector<Color32> colors;
-  colors.reserve(uvs.size());
-  for (const Vec2 uv : uvs) colors.push_back(texture.GetColor(uv));
+LookAlikes::LookAlikes(std::span<const Vec2> uvs, const ColorSource& texture)
+    : words((uvs.size() + 63) / 64), masks(uvs.size() * words), alone(uvs.size(), 1) {
+  // Chunks have few uvs: their colours fit on the stack.
+  std::array<Color32, 64> few;
+  std::vector<Color32> many(uvs.size() > few.size() ? uvs.size() : 0);
+  const std::span<Color32> colors = many.empty() ? std::span(few).first(uvs.size()) : std::span(many);
+  for (size_t slot = 0; slot < uvs.size(); ++slot) colors[slot] = texture.GetColor(uvs[slot]);
 
-  start.reserve(uvs.size() + 1);
-  start.push_back(0);
-  for (const Color32 color : colors) {
-    for (size_t other = 0; other < colors.size(); ++other) {
-      if (ChunkMeshConstructJob::SameColor(color, colors[other])) alike.push_back(VoxelStore::Slot(other));
+  // Alike is symmetric, so each pair is looked at once.
+  const auto set = [this](size_t slot, size_t other) {
+    masks[slot * words + other / 64] |= uint64_t(1) << other % 64;
+  };
+  for (size_t slot = 0; slot < uvs.size(); ++slot) {
+    set(slot, slot);
+    for (size_t other = slot + 1; other < uvs.size(); ++other) {
+      if (!ChunkMeshConstructJob::SameColor(colors[slot], colors[other])) continue;
+      set(slot, other);
+      set(other, slot);
+      alone[slot] = alone[other] = 0;
     }
-    start.push_back(uint32_t(alike.size()));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,13 +17,22 @@ class LookAlikes {
  public:
   LookAlikes(std::span<const Vec2> uvs, const ColorSource& texture);
 
-  std::span<const VoxelStore::Slot> Of(VoxelStore::Slot slot) const {
-    return std::span(alike).subspan(start[slot], start[slot + 1] - start[slot]);
+  /// Whether nothing looks like `slot` but itself.
+  bool IsAlone(VoxelStore::Slot slot) const { return alone[slot] != 0; }
+
+  /// Calls `visit` with every slot that looks like `slot`.
+  template <class Visit>
+  void ForEach(VoxelStore::Slot slot, Visit&& visit) const {
+    for (size_t word = 0; word < words; ++word) {
+      for (uint64_t bits = masks[slot * words + word]; bits != 0; bits &= bits - 1)
+        visit(VoxelStore::Slot(word * 64 + size_t(std::countr_zero(bits))));
+    }
   }
 
  private:
-  std::vector<uint32_t> start;  ///< By slot, and one past the last.
-  std::vector<VoxelStore::Slot> alike;
+  size_t words;                 ///< Of a mask.
+  std::vector<uint64_t> masks;  ///< By slot: bit s of the mask is set if slot s looks alike.
+  std::vector<uint8_t> alone;   ///< By slot: whether nothing else looks like it.
 };
 
 }  // namespace VOX
