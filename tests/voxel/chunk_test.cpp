@@ -35,6 +35,13 @@ MeshData MeshOf(const ChunkMap& chunks, Int3 key = Int3(0)) {
   return ChunkMeshConstructJob{*chunks.Find(key), kColors}.Execute();
 }
 
+/// Whether the meshes of all the chunks together show just the outside of their cells.
+bool ShowsAll(const ChunkMap& chunks) {
+  Cells drawn;
+  for (const auto& chunk : chunks.All()) AddSidesOf(drawn, MeshOf(chunks, chunk->Cell), chunk->Cell);
+  return ShowsCells(drawn, CellsOf(chunks), kColors);
+}
+
 TEST(Grid, RoundsDownBelowZero) {
   EXPECT_EQ(GetChunkCell({-16, -17, 15}), Int3(-1, -2, 0));
   EXPECT_EQ(GetCell({-0.01f, 0, 0.19f}), Int3(-1, 0, 0));
@@ -48,10 +55,7 @@ TEST(Grid, ColourLookupStaysInsideTheTexture) {
 
 TEST(Mesher, CoversEveryVisibleSideOnceInASimilarColour) {
   for (const float density : {0.05f, 0.5f, 0.95f, 1.0f}) {
-    const ChunkMap chunks = Noise(density);
-    for (const auto& chunk : chunks.All()) {
-      EXPECT_TRUE(ShowsChunk(MeshOf(chunks, chunk->Cell), *chunk, kColors)) << density;
-    }
+    EXPECT_TRUE(ShowsAll(Noise(density))) << density;
   }
 }
 
@@ -71,8 +75,7 @@ TEST(Mesher, FollowsEditsMadeAfterTheFirstMesh) {
           ->Edit({uint8_t(RowOf(local.y, local.z)), RowBits(random.Range(1, 1 << 16))});
     }
   }
-  for (const auto& chunk : chunks.All())
-    EXPECT_TRUE(ShowsChunk(MeshOf(chunks, chunk->Cell), *chunk, kColors));
+  EXPECT_TRUE(ShowsAll(chunks));
 }
 
 TEST(Mesher, MergesSidesUpToTheFirstOfAnotherColour) {
