@@ -112,7 +112,8 @@ class Bodies : public EngineTest, public ShootingRange {
     if (fresh->convex == nullptr) return;
     EXPECT_EQ(shape->solidCentre, fresh->solidCentre);
     for (int i = 0; i < 27; ++i) {
-      const btVector3 direction(float(i % 3) - 1, float(i / 3 % 3) - 1, float(i / 9) - 1);
+      const Int3 step = Int3(i % 3, i / 3 % 3, i / 9) - 1;
+      const btVector3 direction(float(step.x), float(step.y), float(step.z));
       EXPECT_EQ(shape->convex->localGetSupportingVertex(direction),
                 fresh->convex->localGetSupportingVertex(direction));
     }
