@@ -1,5 +1,6 @@
 #include "voxel/model/turned_voxels.h"
 
+#include <bit>
 #include <cstring>
 
 namespace VOX {
@@ -47,6 +48,15 @@ Sheets SwappedWords(const Sheets& sheets) {
   return swapped;
 }
 
+/// Clears in `sheets` what is set in `others`, four words at a time.
+void RemoveFrom(Sheets& sheets, const Sheets& others) {
+  using Wide = std::array<uint64_t, sizeof(Sheets) / sizeof(uint64_t)>;
+  auto wide = std::bit_cast<Wide>(sheets);
+  const auto other = std::bit_cast<Wide>(others);
+  for (size_t word = 0; word < wide.size(); ++word) wide[word] &= ~other[word];
+  sheets = std::bit_cast<Sheets>(wide);
+}
+
 }  // namespace
 
 void Transpose(Sheet& rows) {
@@ -66,6 +76,12 @@ TurnedVoxels TurnedVoxels::Of(const ChunkRows& rows) {
   turned.byY = turned.byZ;
   Transpose(turned.byY);
   return turned;
+}
+
+void TurnedVoxels::Remove(const TurnedVoxels& other) {
+  RemoveFrom(byY, other.byY);
+  RemoveFrom(byZ, other.byZ);
+  RemoveFrom(byX, other.byX);
 }
 
 }  // namespace VOX

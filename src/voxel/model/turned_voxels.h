@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "voxel/model/chunk_config.h"
@@ -18,20 +19,30 @@ struct TurnedVoxels {
   /// Turns rows along x: bit x of row z + 16·y.
   static TurnedVoxels Of(const ChunkRows& rows);
 
-  /// Sets or clears the voxel at a local cell.
-  void Set(int x, int y, int z, bool solid) {
-    Put(byY[y][x], z, solid);
-    Put(byZ[z][x], y, solid);
-    Put(byX[x][z], y, solid);
+  /// Sets the voxels of the row at y and z whose bits (bit x) are set in `xs`, or clears them.
+  template <bool kSolid>
+  void Put(int y, int z, uint16_t xs) {
+    const auto yBit = uint16_t(1U << y);
+    const auto zBit = uint16_t(1U << z);
+    for (; xs != 0; xs &= xs - 1) {
+      const int x = std::countr_zero(xs);
+      Put<kSolid>(byY[y][x], zBit);
+      Put<kSolid>(byZ[z][x], yBit);
+      Put<kSolid>(byX[x][z], yBit);
+    }
   }
+
+  /// Clears the voxels that `other` has.
+  void Remove(const TurnedVoxels& other);
 
   Sheets byY;  ///< [y][x], bits along z.
   Sheets byZ;  ///< [z][x], bits along y.
   Sheets byX;  ///< [x][z], bits along y.
 
  private:
-  static void Put(uint16_t& word, int bit, bool on) {
-    word = uint16_t((word & ~(1U << bit)) | unsigned(on) << bit);
+  template <bool kSolid>
+  static void Put(uint16_t& word, uint16_t bit) {
+    word = kSolid ? uint16_t(word | bit) : uint16_t(word & ~bit);
   }
 };
 

@@ -94,8 +94,19 @@ class VoxelStore {
 
   /// Makes the turned voxels from the rows.
   void Turn() const;
-  /// Follows a change of one voxel in the turned voxels of `slot`, and of all, once they are made.
-  void Follow(int index, Slot slot, bool solid);
+
+  /// Calls `visit(slot, xs)` for each slot of the voxels `xs` of a row, with those of them that have it.
+  template <class Visit>
+  void ForEachSlot(int row, RowBits xs, Visit&& visit) const {
+    const Slot* rowSlots = &slots[row * ChunkConfig::ChunkSize];
+    while (xs != 0) {
+      const Slot slot = rowSlots[std::countr_zero(xs)];
+      RowBits same = 0;
+      ForEachBit(xs, [&](int x) { same |= RowBits(unsigned(rowSlots[x] == slot) << x); });
+      visit(slot, same);
+      xs &= ~same;
+    }
+  }
 
   ChunkRows rows{};
   std::vector<Vec2> uvs;
