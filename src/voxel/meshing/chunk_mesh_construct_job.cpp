@@ -19,13 +19,19 @@ constexpr std::array<int, 3> kStrides{1, 1 << ChunkConfig::YShift, 1 << ChunkCon
 /// Every wall between two cells, the outer ones included, shows at most one side.
 constexpr size_t kMaxQuads = 3 * (kSize + 1) * ChunkConfig::ChunkBlocksSize;
 
-/// Bit u is set if word u is one of four neighbours that aren't all blank. A cheap first cut: the walk
-/// passes over a blank word among them at the cost of its own test.
-unsigned WordsInUse(const Sheet& sheet) {
+/// Bit u is set if word u isn't blank. Four words are looked at as one number: the top bit of each is made
+/// to tell whether the word is blank, and a product gathers the four into adjacent bits.
+unsigned NonBlankWords(const Sheet& sheet) {
+  constexpr uint64_t kLow = 0x7FFF'7FFF'7FFF'7FFF;
+  constexpr uint64_t kTop = ~kLow;
+  constexpr uint64_t kGather = uint64_t(1) << 48 | uint64_t(1) << 33 | uint64_t(1) << 18 | uint64_t(1) << 3;
   const auto quarters = std::bit_cast<std::array<uint64_t, sizeof(Sheet) / sizeof(uint64_t)>>(sheet);
   unsigned words = 0;
-  for (size_t quarter = 0; quarter < quarters.size(); ++quarter)
-    words |= unsigned(quarters[quarter] != 0) * 15U << 4 * quarter;
+  for (size_t quarter = 0; quarter < quarters.size(); ++quarter) {
+    if (quarters[quarter] == 0) continue;
+    const uint64_t tops = (((quarters[quarter] & kLow) + kLow) | quarters[quarter]) & kTop;
+    words |= unsigned((tops >> 15) * kGather >> 48 & 15) << 4 * quarter;
+  }
   return words;
 }
 
@@ -50,7 +56,7 @@ class GreedyMerger {
     int alikeSlot = -1;  ///< Whose look-alikes `alike` holds.
 
     // Rows that a wider rectangle has used up are left out of the walk.
-    for (unsigned rows = WordsInUse(plane); rows != 0; rows &= rows - 1) {
+    for (unsigned rows = NonBlankWords(plane); rows != 0; rows &= rows - 1) {
       const int u = std::countr_zero(rows);
       for (unsigned open = plane[u]; open != 0;) {
         const int v = std::countr_zero(open);
