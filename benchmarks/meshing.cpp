@@ -31,6 +31,9 @@ void MeshAll(benchmark::State& state, int hits, MeshData (*mesh)(const Chunk&, c
   const auto model = Bench::LoadModel();
   const Texture& palette = *model->material->mainTexture;
   ChunkMap chunks = Unpack(*model);
+  // A body meshes its chunks when it is built, which turns their voxels for the mesher; the shots then keep
+  // them turned, as a body's do between its meshes.
+  for (const auto& chunk : chunks.All()) chunk->VoxelData.Turned();
   Shoot(chunks, *model, hits);
 
   size_t quads = 0;

@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision_shape.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/scenes/yard.h"
 #include "tests/voxel/shooting_range.h"
@@ -207,14 +208,48 @@ class Bodies : public EngineTest, public ShootingRange {
     EXPECT_TRUE(body.IsDynamic() || cells.begin()->first.y == 0);
     EXPECT_NE(RigidbodyOf(body).IsKinematic(), body.IsDynamic());
 
+    Cells drawn;
     for (const auto& child : body.Object().Children()) {
       const Chunk& chunk = *body.Chunks().Find(glm::round(child->LocalPosition() / 3.2f));
       EXPECT_FALSE(chunk.IsDirty());
       EXPECT_GT(chunk.VoxelData.SolidCount(), 0);
       ExpectComponentsAsFound(chunk);
       const Mesh& mesh = *child->Child(0).Get<MeshRenderer>().GetMesh();
-      EXPECT_TRUE(ShowsChunk(mesh.Data(), chunk, Master().Colors()));
+      AddSidesOf(drawn, mesh.Data(), chunk.Cell);
       EXPECT_EQ(child->Get<Collider>().IsConvex(), body.IsDynamic() && !mesh.IsEmpty());
+      ExpectBakedFrom(child->Get<Collider>().Shape(), mesh.Data(), body.IsDynamic());
+    }
+    EXPECT_TRUE(ShowsCells(drawn, cells, Master().Colors()));
+  }
+
+  /// Every corner of every triangle of a surface, in the order the surface keeps them.
+  static std::vector<btVector3> TrianglesOf(const Surface& surface) {
+    struct Gather final : btTriangleCallback {
+      void processTriangle(btVector3* triangle, int, int) override {
+        corners.insert(corners.end(), triangle, triangle + 3);
+      }
+      std::vector<btVector3> corners;
+    } gather;
+    const btVector3 far(1e6f, 1e6f, 1e6f);
+    surface.processAllTriangles(&gather, -far, far);
+    return gather.corners;
+  }
+
+  /// That a collider's shape is just what baking the mesh afresh makes: the same triangles, and a solid
+  /// that reaches as far in every direction.
+  static void ExpectBakedFrom(const CollisionData& shape, const MeshData& mesh, bool convex) {
+    const CollisionData fresh = BakeMesh(mesh, convex);
+    ASSERT_EQ(shape == nullptr, fresh == nullptr);
+    if (fresh == nullptr) return;
+    EXPECT_EQ(TrianglesOf(shape->surface), TrianglesOf(fresh->surface));
+    ASSERT_EQ(shape->convex == nullptr, fresh->convex == nullptr);
+    if (fresh->convex == nullptr) return;
+    EXPECT_EQ(shape->solidCentre, fresh->solidCentre);
+    for (int i = 0; i < 27; ++i) {
+      const Int3 step = Int3(i % 3, i / 3 % 3, i / 9) - 1;
+      const btVector3 direction(float(step.x), float(step.y), float(step.z));
+      EXPECT_EQ(shape->convex->localGetSupportingVertex(direction),
+                fresh->convex->localGetSupportingVertex(direction));
     }
   }
 };

@@ -36,6 +36,13 @@ MeshData MeshOf(const ChunkMap& chunks, Int3 key = Int3(0)) {
   return ChunkMeshConstructJob{*chunks.Find(key), kColors}.Execute();
 }
 
+/// Whether the meshes of all the chunks together show just the outside of their cells.
+bool ShowsAll(const ChunkMap& chunks) {
+  Cells drawn;
+  for (const auto& chunk : chunks.All()) AddSidesOf(drawn, MeshOf(chunks, chunk->Cell), chunk->Cell);
+  return ShowsCells(drawn, CellsOf(chunks), kColors);
+}
+
 TEST(Grid, RoundsDownBelowZero) {
   EXPECT_EQ(GetChunkCell({-16, -17, 15}), Int3(-1, -2, 0));
   EXPECT_EQ(GetCell({-0.01f, 0, 0.19f}), Int3(-1, 0, 0));
@@ -49,11 +56,27 @@ TEST(Grid, ColourLookupStaysInsideTheTexture) {
 
 TEST(Mesher, CoversEveryVisibleSideOnceInASimilarColour) {
   for (const float density : {0.05f, 0.5f, 0.95f, 1.0f}) {
-    const ChunkMap chunks = Noise(density);
-    for (const auto& chunk : chunks.All()) {
-      EXPECT_TRUE(ShowsChunk(MeshOf(chunks, chunk->Cell), *chunk, kColors)) << density;
+    EXPECT_TRUE(ShowsAll(Noise(density))) << density;
+  }
+}
+
+TEST(Mesher, FollowsEditsMadeAfterTheFirstMesh) {
+  ChunkMap chunks = Noise(0.5f);
+  for (const auto& chunk : chunks.All()) MeshOf(chunks, chunk->Cell);
+
+  // Cells are filled, emptied and given other colours, one by one and a row at a time.
+  RandomStream random(3);
+  for (int edit = 0; edit < 3000; ++edit) {
+    const Int3 cell = Int3(random.Range(0, 32), random.Range(0, 32), random.Range(0, 32)) - 16;
+    if (edit % 3 == 0) {
+      Put(chunks, cell, random.Range(0, 4));
+    } else {
+      const Int3 local = GetLocalCell(cell);
+      chunks.Find(GetChunkCell(cell))
+          ->Edit({uint8_t(RowOf(local.y, local.z)), RowBits(random.Range(1, 1 << 16))});
     }
   }
+  EXPECT_TRUE(ShowsAll(chunks));
 }
 
 TEST(Mesher, MergesSidesUpToTheFirstOfAnotherColour) {

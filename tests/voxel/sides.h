@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "tests/voxel/reference.h"
@@ -35,14 +38,36 @@ inline Cells SidesOf(const MeshData& given) {
   return sides;
 }
 
-/// Whether `mesh` shows exactly the chunk's visible sides, each in a colour like its voxel's.
-inline bool ShowsChunk(const MeshData& mesh, const Chunk& chunk, const ColorSource& colors) {
-  return std::ranges::equal(
-      SidesOf(mesh), SidesOf(MeshPlain(chunk)), [&](const auto& drawn, const auto& plain) {
-        const Color32 a = colors.GetColor(drawn.second);
-        const Color32 b = colors.GetColor(plain.second);
-        return drawn.first == plain.first && std::max({abs(a.r - b.r), abs(a.g - b.g), abs(a.b - b.b)}) <= 5;
-      });
+/// Adds the sides that the mesh of the chunk at `key` covers, by their centres in the body's half voxels.
+inline void AddSidesOf(Cells& sides, const MeshData& mesh, Int3 key) {
+  for (const auto& [centre, uv] : SidesOf(mesh)) {
+    if (!sides.emplace(centre + key * 2 * ChunkConfig::ChunkSize, uv).second) ADD_FAILURE() << "Drawn twice";
+  }
+}
+
+/// Whether `drawn` holds exactly the sides of the cells that face no other cell, each in a colour like its
+/// cell's. Worked out from the cells alone, with nothing of the chunks that hold them.
+inline bool ShowsCells(const Cells& drawn, const Cells& cells, const ColorSource& colors) {
+  Cells outer;
+  for (const auto& [cell, uv] : cells) {
+    for (const Int3 step : kFaceDirections.values) {
+      if (!cells.contains(cell + step)) outer.emplace(cell * 2 + 1 + step, uv);
+    }
+  }
+  const auto alike = [&](const auto& shown, const auto& wanted) {
+    const Color32 a = colors.GetColor(shown.second);
+    const Color32 b = colors.GetColor(wanted.second);
+    return shown.first == wanted.first && std::max({abs(a.r - b.r), abs(a.g - b.g), abs(a.b - b.b)}) <= 5;
+  };
+  const auto [shown, wanted] = std::ranges::mismatch(drawn, outer, alike);
+  if (shown == drawn.end() && wanted == outer.end()) return true;
+  const auto describe = [](auto side, auto end) {
+    return side == end ? std::string("nothing")
+                       : fmt::format("{} {} {}", side->first.x, side->first.y, side->first.z);
+  };
+  ADD_FAILURE() << "Drawn " << describe(shown, drawn.end()) << " where " << describe(wanted, outer.end())
+                << " should be (in half voxels)";
+  return false;
 }
 
 }  // namespace Testing

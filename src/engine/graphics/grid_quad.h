@@ -26,10 +26,15 @@ struct GridQuad {
 
   /// `cell` is its corner cell that is lowest on every axis; `width` and `length` run along u and v, 1 to 16.
   static GridQuad Pack(Face face, Int3 cell, int width, int length, Vec2 uv) {
-    return {uint32_t(cell.x) | uint32_t(cell.y) << 4 | uint32_t(cell.z) << 8 | uint32_t(width - 1) << 12 |
-                uint32_t(length - 1) << 16 | uint32_t(face) << 20,
-            uv};
+    return Pack(face, CellBits(0, cell.x) | CellBits(1, cell.y) | CellBits(2, cell.z), width, length, uv);
   }
+  /// The same, with the cell given as the sum of `CellBits` of its three axes, which a caller that walks
+  /// along axes can keep at hand.
+  static GridQuad Pack(Face face, uint32_t cell, int width, int length, Vec2 uv) {
+    return {cell | uint32_t(width - 1) << 12 | uint32_t(length - 1) << 16 | uint32_t(face) << 20, uv};
+  }
+  /// A cell's position along one grid axis (0 is x), in place among its bits.
+  static constexpr uint32_t CellBits(int axis, int position) { return uint32_t(position) << (4 * axis); }
 
   Face GetFace() const { return Face(bits >> 20 & 7); }
   Int3 Cell() const { return {Field(0), Field(4), Field(8)}; }

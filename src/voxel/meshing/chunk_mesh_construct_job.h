@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "engine/graphics/mesh.h"
 #include "voxel/model/chunk.h"
 #include "voxel/model/color_source.h"
@@ -17,7 +19,11 @@ struct ChunkMeshConstructJob {
   MeshData Execute() const;
 
   /// Red, green and blue each differ by at most 5. Alpha doesn't count.
-  static bool SameColor(Color32 a, Color32 b);
+  static bool SameColor(Color32 a, Color32 b) {
+    constexpr int kTolerance = 5;
+    const auto near = [](int first, int second) { return std::abs(first - second) <= kTolerance; };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b);
+  }
 };
 
 }  // namespace VOX

@@ -1,83 +1,28 @@
 #include "voxel/meshing/face_planes.h"
 
+#include <bit>
 #include <cstring>
 
 namespace VOX {
 namespace {
 
-// The loops here work on sixteen words at a time, in a form that the compiler turns into vector code.
-
 constexpr int kSize = ChunkConfig::ChunkSize;
 constexpr int kLast = ChunkConfig::ChunkSizeMinus;
 
-using Sheet = FacePlanes::Plane;
-using Sheets = std::array<Sheet, kSize>;
-
-/// Swaps the bits of `low` that `block` places up would move them to with those of `high` in `lowBits`.
-inline void SwapBits(uint16_t& low, uint16_t& high, int block, uint16_t lowBits) {
-  const uint16_t difference = (low >> block ^ high) & lowBits;
-  low ^= difference << block;
-  high ^= difference;
-}
-
-inline void SwapBits(Sheet& low, Sheet& high, int block, uint16_t lowBits) {
-  for (int word = 0; word < kSize; ++word) SwapBits(low[word], high[word], block, lowBits);
-}
-
-/// One stage of a bit-matrix transposition: swaps the off-diagonal blocks that are `kBlock` wide.
-template <int kBlock, uint16_t kLowBits, class Row>
-void SwapBlocks(std::array<Row, kSize>& rows) {
-  for (int base = 0; base < kSize; base += 2 * kBlock) {
-    for (int low = base; low < base + kBlock; ++low)
-      SwapBits(rows[low], rows[low + kBlock], kBlock, kLowBits);
+/// Bit kX of every row, as word z, bit y. The rows of one y are a line of words, taken four to a number.
+template <int kX>
+Sheet ColumnOfRows(const ChunkRows& rows) {
+  constexpr uint64_t kLowBits = 0x0001'0001'0001'0001;
+  using Quarters = std::array<uint64_t, kSize / 4>;
+  Quarters layer{};
+  for (int y = 0; y < kSize; ++y) {
+    Quarters line;
+    std::memcpy(line.data(), &rows[RowOf(y, 0)], sizeof(line));
+    for (size_t quarter = 0; quarter < line.size(); ++quarter)
+      layer[quarter] |= (line[quarter] >> kX & kLowBits) << y;
   }
+  return std::bit_cast<Sheet>(layer);
 }
-
-/// Bit c of rows[a] becomes bit a of rows[c]. Given sheets, that is done to word b of every one.
-template <class Row>
-void Transpose(std::array<Row, kSize>& rows) {
-  SwapBlocks<8, 0x00FF>(rows);
-  SwapBlocks<4, 0x0F0F>(rows);
-  SwapBlocks<2, 0x3333>(rows);
-  SwapBlocks<1, 0x5555>(rows);
-}
-
-/// sheets[b][a] = sheets[a][b]: the bits stay where they are in their words.
-Sheets SwappedWords(const Sheets& sheets) {
-  Sheets swapped;
-  for (int a = 0; a < kSize; ++a) {
-#pragma GCC unroll 16
-    for (int b = 0; b < kSize; ++b) swapped[b][a] = sheets[a][b];
-  }
-  return swapped;
-}
-
-/// The chunk turned so that each face's planes lie one after another, by depth: word u, bit v.
-struct Columns {
-  explicit Columns(const ChunkRows& rows) {
-    std::memcpy(byX.data(), rows.data(), sizeof(byX));
-    Transpose(byX);
-    byZ = SwappedWords(byX);
-    byY = byZ;
-    Transpose(byY);
-  }
-
-  const Sheets& For(Face face) const {
-    switch (face) {
-      case Face::Down:
-      case Face::Up: return byY;
-      case Face::Back:
-      case Face::Forward: return byZ;
-      case Face::Left:
-      case Face::Right: break;
-    }
-    return byX;
-  }
-
-  Sheets byY;  ///< [y][x], bits along z.
-  Sheets byZ;  ///< [z][x], bits along y.
-  Sheets byX;  ///< [x][z], bits along y.
-};
 
 /// The voxels of a neighbour's layer that touches the chunk, on the axes of the planes that meet it:
 /// word u, bit v. Blank where there is no neighbour.
@@ -97,14 +42,8 @@ Sheet TouchingLayer(const Chunk& chunk, Face face) {
       for (int y = 0; y < kSize; ++y) layer[y] = rows[RowOf(y, face == Face::Back ? kLast : 0)];
       Transpose(layer);
       return layer;
-    case Face::Left:
-    case Face::Right: {
-      const int x = face == Face::Left ? kLast : 0;
-      for (int y = 0; y < kSize; ++y) {
-        for (int z = 0; z < kSize; ++z) layer[z] |= uint16_t((rows[RowOf(y, z)] >> x & 1) << y);
-      }
-      return layer;
-    }
+    case Face::Left: return ColumnOfRows<kLast>(rows);
+    case Face::Right: return ColumnOfRows<0>(rows);
   }
   return layer;
 }
@@ -124,12 +63,13 @@ bool IsBlank(const Sheet& sheet) {
 }  // namespace
 
 FacePlanes::FacePlanes(const Chunk& chunk) {
-  const Columns columns(chunk.VoxelData.Rows());
+  const TurnedVoxels& turned = chunk.VoxelData.Turned();
   for (const Face face : kFaces) {
-    const Sheets& sheets = columns.For(face);
+    const Sheets& sheets = SheetsFacing(turned, face);
     auto& out = planes[face];
     // Each layer hides the sides of the next one in, and the neighbour's layer those of the outermost one.
-    const Sheet touching = TouchingLayer(chunk, face);
+    const Sheet& outermost = sheets[IsPositive(face) ? kLast : 0];
+    const Sheet touching = IsBlank(outermost) ? Sheet{} : TouchingLayer(chunk, face);
     if (IsPositive(face)) {
       for (int depth = 0; depth < kLast; ++depth) out[depth] = Visible(sheets[depth], sheets[depth + 1]);
       out[kLast] = Visible(sheets[kLast], touching);

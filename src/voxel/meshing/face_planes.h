@@ -9,12 +9,13 @@ namespace VOX {
 /// The visible sides of a chunk's voxels, as 16 bit planes for each way they look. A side is visible when
 /// the voxel before it, in this chunk or the next, is empty.
 ///
-/// The voxels are stored as rows along x, and a plane wants its bits along the face's v axis: z for the level
-/// faces, y for the upright ones. So the chunk is turned twice, once for each, rather than once a face.
+/// A plane wants its bits along the face's v axis: z for the level faces, y for the upright ones. The chunk
+/// keeps its voxels turned that way as they change, so that here each plane is a layer less the one before
+/// it.
 class FacePlanes {
  public:
   /// Word u, bit v, on the face's own axes.
-  using Plane = std::array<uint16_t, ChunkConfig::ChunkSize>;
+  using Plane = Sheet;
 
   explicit FacePlanes(const Chunk& chunk);
 
@@ -26,5 +27,18 @@ class FacePlanes {
   PerFace<std::array<Plane, ChunkConfig::ChunkSize>> planes;
   PerFace<unsigned> depths{};
 };
+
+/// The layers of `turned` whose bits run along the face's v axis, by depth: word u, bit v.
+inline const Sheets& SheetsFacing(const TurnedVoxels& turned, Face face) {
+  switch (face) {
+    case Face::Down:
+    case Face::Up: return turned.byY;
+    case Face::Back:
+    case Face::Forward: return turned.byZ;
+    case Face::Left:
+    case Face::Right: break;
+  }
+  return turned.byX;
+}
 
 }  // namespace VOX

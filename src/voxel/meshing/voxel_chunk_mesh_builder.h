@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/graphics/mesh.h"
@@ -25,6 +26,10 @@ class VoxelChunkMeshBuilder {
     Add(GridQuad::Pack(GridQuad::Face(face), cell, width, length, uv));
   }
   void Add(GridQuad quad) { mesh.quads.push_back(quad); }
+  /// All at once, as one copy.
+  void Add(std::span<const GridQuad> quads) {
+    mesh.quads.insert(mesh.quads.end(), quads.begin(), quads.end());
+  }
 
   /// Hands the mesh over and starts anew.
   MeshData ApplyMeshData();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "voxel/model/chunk_util.h"
+#include "voxel/model/turned_voxels.h"
 
 namespace VOX {
 
@@ -22,7 +23,6 @@ struct Voxel {
 
 /// Sixteen voxels along x, bit x for each. Row z + 16·y holds the flat indices from 16 times that number on.
 using RowBits = uint16_t;
-using ChunkRows = std::array<RowBits, ChunkConfig::ChunkBlocksSize>;
 
 constexpr int RowOf(int y, int z) {
   return z + y * ChunkConfig::ChunkSize;
@@ -48,6 +48,11 @@ void ForEachBit(unsigned bits, Visit&& visit) {
 ///
 /// Which are solid is kept as bits, so that meshing, flood fills and blasts treat a whole row at once. A
 /// chunk uses few different uvs, so a voxel holds only a slot in a table of them.
+///
+/// For the mesher it keeps the solid voxels turned, all of them and those of each slot apart, and follows
+/// every change once they are made. They are made when first asked for, so that filling a new chunk costs
+/// nothing extra; the one who asks must be the only one to use the store at the time (a chunk's own mesh
+/// job).
 class VoxelStore {
  public:
   using Slot = uint16_t;
@@ -59,7 +64,7 @@ class VoxelStore {
   const ChunkRows& Rows() const { return rows; }
   int SolidCount() const;
 
-  void Clear(Run run) { rows[run.row] &= ~run.bits; }
+  void Clear(Run run);
 
   /// These two are for solid voxels only.
   Vec2 UvAt(int index) const { return uvs[slots[index]]; }
@@ -75,17 +80,43 @@ class VoxelStore {
   /// only, whose table of uvs it takes over.
   void CopyRuns(const VoxelStore& from, std::span<const Run> runs);
 
-  void SetSolid(int index, Slot slot) {
-    rows[index / ChunkConfig::ChunkSize] |= BitOf(index);
-    slots[index] = slot;
+  void SetSolid(int index, Slot slot);
+
+  /// The solid voxels, turned.
+  const TurnedVoxels& Turned() const {
+    if (turnedBySlot.empty()) Turn();
+    return turned;
+  }
+  /// Those of one slot, turned.
+  const TurnedVoxels& Turned(Slot slot) const {
+    if (turnedBySlot.empty()) Turn();
+    return turnedBySlot[slot];
   }
 
  private:
   static RowBits BitOf(int index) { return RowBits(1 << (index & ChunkConfig::ChunkSizeMinus)); }
 
+  /// Makes the turned voxels from the rows.
+  void Turn() const;
+
+  /// Calls `visit(slot, xs)` for each slot of the voxels `xs` of a row, with those of them that have it.
+  template <class Visit>
+  void ForEachSlot(int row, RowBits xs, Visit&& visit) const {
+    const Slot* rowSlots = &slots[row * ChunkConfig::ChunkSize];
+    while (xs != 0) {
+      const Slot slot = rowSlots[std::countr_zero(xs)];
+      RowBits same = 0;
+      ForEachBit(xs, [&](int x) { same |= RowBits(unsigned(rowSlots[x] == slot) << x); });
+      visit(slot, same);
+      xs &= ~same;
+    }
+  }
+
   ChunkRows rows{};
   std::vector<Vec2> uvs;
   std::array<Slot, ChunkConfig::ChunkCubeSize> slots{};
+  mutable TurnedVoxels turned{};
+  mutable std::vector<TurnedVoxels> turnedBySlot;  ///< Empty until made, then one for each uv.
 };
 
 /// Finds out whether a chunk has lost its last voxel.
