@@ -332,7 +332,8 @@ TEST_F(Bodies, BoxesDroppedIntoCratersComeToRestOnTheirRoughFloors) {
     const auto settled = [&] {
       return std::ranges::all_of(dropped, [](auto& box) { return box.first->IsSleeping(); });
     };
-    EXPECT_TRUE(RunUntil(settled, 4));
+    // A body sleeps after two quiet seconds; a wave takes about three here, and a little longer on Arm.
+    EXPECT_TRUE(RunUntil(settled, 8));
     for (const auto& [box, size] : dropped) {
       const float depth = DepthInVoxels(ground, box->Object(), size);
       ++boxes;
