@@ -89,13 +89,17 @@ class Core {
       around[i][u] = i == 1 || i == 2 ? solid.box.max[u] : solid.box.min[u];
       around[i][v] = i >= 2 ? solid.box.max[v] : solid.box.min[v];
     }
+    // Most quads are far larger than a piece, and most of their corners and sides lie beyond its reach.
     const auto pushOut = [&](const Vec3& point) {
+      if (!Overlap({point, point}, reach)) return;
       if (const std::optional<float> depth = DepthAlong(point, solid.facing))
         result.addContactPoint(normal, surfacePose * ToBullet(point), -*depth);
     };
     for (int i = 0; i < 4; ++i) {
       pushOut(around[i]);
-      if (const std::optional<Vec3> crossing = Crossing(around[i], around[(i + 1) % 4])) pushOut(*crossing);
+      const Vec3& next = around[(i + 1) % 4];
+      if (!Overlap({glm::min(around[i], next), glm::max(around[i], next)}, reach)) continue;
+      if (const std::optional<Vec3> crossing = Crossing(around[i], next)) pushOut(*crossing);
     }
   }
 
