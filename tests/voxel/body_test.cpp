@@ -314,32 +314,42 @@ TEST_F(Bodies, BoxesDroppedIntoCratersComeToRestOnTheirRoughFloors) {
   }
   Step();
 
-  // In waves, so that they land on the floors rather than on each other.
+  // In waves, so that they land on the floors rather than on each other. Boxes, and boxes whose solid is a
+  // hull, one to a crater: a heap of hulls rocks long after it has come to rest, and a hull on an edge takes
+  // longer.
+  struct Kind {
+    bool hull;
+    int toACrater;
+    int waves;
+    float seconds;  ///< For a wave to come to rest: a body sleeps after two quiet seconds, and a wave of
+                    ///< boxes takes about three here, and a little longer on Arm.
+  };
   int boxes = 0;
   int deep = 0;
   float deepest = 0;
-  for (int wave = 0; wave < 12; ++wave) {
-    std::vector<std::pair<Ref<RigidBody>, Vec3>> dropped;
-    for (const Vec3 crater : craters) {
-      for (int i = 0; i < 4; ++i) {
-        const Vec3 size = Vec3(random.Range(1, 5), random.Range(1, 5), random.Range(1, 5)) * 0.2f;
-        const Vec3 offset(random.Range(-1.2f, 1.2f), random.Range(1.0f, 2.0f), random.Range(-1.2f, 1.2f));
-        RigidBody& box = Testing::Yard::AddPiece(crater + offset, size);
-        box.Object().SetRotation(FromEuler({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0}));
-        dropped.emplace_back(box, size);
+  for (const Kind kind : {Kind{false, 4, 12, 8}, Kind{true, 1, 24, 8}}) {
+    for (int wave = 0; wave < kind.waves; ++wave) {
+      std::vector<std::pair<Ref<RigidBody>, Vec3>> dropped;
+      for (const Vec3 crater : craters) {
+        for (int i = 0; i < kind.toACrater; ++i) {
+          const Vec3 size = Vec3(random.Range(1, 5), random.Range(1, 5), random.Range(1, 5)) * 0.2f;
+          const Vec3 offset(random.Range(-1.2f, 1.2f), random.Range(1.0f, 2.0f), random.Range(-1.2f, 1.2f));
+          RigidBody& box = Testing::Yard::AddPiece(crater + offset, size, kind.hull);
+          box.Object().SetRotation(FromEuler({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0}));
+          dropped.emplace_back(box, size);
+        }
       }
-    }
-    const auto settled = [&] {
-      return std::ranges::all_of(dropped, [](auto& box) { return box.first->IsSleeping(); });
-    };
-    // A body sleeps after two quiet seconds; a wave takes about three here, and a little longer on Arm.
-    EXPECT_TRUE(RunUntil(settled, 8));
-    for (const auto& [box, size] : dropped) {
-      const float depth = DepthInVoxels(ground, box->Object(), size);
-      ++boxes;
-      deep += int(depth > 0.05f);
-      deepest = std::max(deepest, depth);
-      box->Object().Destroy();
+      const auto settled = [&] {
+        return std::ranges::all_of(dropped, [](auto& box) { return box.first->IsSleeping(); });
+      };
+      EXPECT_TRUE(RunUntil(settled, kind.seconds)) << (kind.hull ? "hulls" : "boxes") << ", wave " << wave;
+      for (const auto& [box, size] : dropped) {
+        const float depth = DepthInVoxels(ground, box->Object(), size);
+        ++boxes;
+        deep += int(depth > 0.05f);
+        deepest = std::max(deepest, depth);
+        box->Object().Destroy();
+      }
     }
   }
   EXPECT_EQ(deep, 0) << "of " << boxes << " boxes, the deepest " << deepest << " in the voxels";

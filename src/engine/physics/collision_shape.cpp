@@ -66,8 +66,8 @@ bool FillsBox(const std::vector<Vec3>& points, const Bounds& bounds) {
 /// The corners of the points' hull, each drawn in by the margin along the mean of its faces' normals. Bullet
 /// puts the margin back all round, and the hull of the drawn-in corners grown by it holds each first corner,
 /// and so the whole first hull. Where a corner is blunt, it bulges past the first faces by less than the
-/// margin.
-std::vector<Vec3> DrawnInHull(std::span<const Vec3> points) {
+/// margin. Adds the planes of the first hull's faces, drawn in by the margin too.
+std::vector<Vec3> DrawnInHull(std::span<const Vec3> points, std::vector<PieceHull::Face>& faces) {
   btConvexHullComputer hull;
   hull.compute(&points.front().x, sizeof(Vec3), int(points.size()), 0, 0);
   const auto corner = [&](int i) { return FromBullet(hull.vertices[i]); };
@@ -82,6 +82,7 @@ std::vector<Vec3> DrawnInHull(std::span<const Vec3> points) {
     Vec3 normal = glm::normalize(
         glm::cross(corner(first->getTargetVertex()) - a, corner(second->getTargetVertex()) - a));
     if (glm::dot(normal, a - centre) < 0) normal = -normal;
+    faces.push_back({normal, glm::dot(normal, a) - kMargin});
     const btConvexHullComputer::Edge* edge = first;
     do {
       normals[size_t(edge->getTargetVertex())] += normal;
@@ -124,8 +125,8 @@ void MakeSolid(CollisionShape& shape, const MeshData& mesh) {
     const size_t count = points.size();
     for (size_t i = 0; i < count; ++i) points.push_back(points[i] + behind);
   }
-  auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vec3& point : DrawnInHull(points)) hull->addPoint(ToBullet(point), false);
+  auto hull = std::make_unique<PieceHull>();
+  for (const Vec3& point : DrawnInHull(points, hull->faces)) hull->addPoint(ToBullet(point), false);
   hull->setMargin(kMargin);
   hull->recalcLocalAabb();
   shape.convex = std::move(hull);

@@ -102,6 +102,17 @@ void Surface::ForEachSolidNear(const Bounds& reach, const VisitBox& visitBox,
   }
 }
 
+/// A falling piece's solid: Bullet's hull of its corners drawn in by the margin, and the planes of the faces
+/// that the margin grows it back to, for the contacts with standing chunks.
+class PieceHull final : public btConvexHullShape {
+ public:
+  struct Face {
+    Vec3 normal;
+    float offset;  ///< Of the drawn-in hull: within it where the dot product with the normal is at most this.
+  };
+  std::vector<Face> faces;
+};
+
 struct CollisionShape {
   explicit CollisionShape(const MeshData& mesh) : surface(mesh) {}
 

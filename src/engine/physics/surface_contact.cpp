@@ -1,11 +1,14 @@
 #include "engine/physics/surface_contact.h"
 
+#include <algorithm>
+#include <array>
+#include <cfloat>
 #include <new>
+#include <optional>
+#include <vector>
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 
 #include "engine/physics/collision_shape.h"
 
@@ -13,6 +16,188 @@ namespace Engine {
 namespace {
 
 constexpr float kSolidMargin = 0.02f;  ///< Of a box of solid, as of a falling body's hull.
+
+/// A falling body as its contacts with a surface see it: the corners of its core and the planes of its faces,
+/// both in the surface's frame, and the margin that Bullet puts round the core. Made once a pair and step, so
+/// that a box of solid behind a quad costs a few comparisons a corner, where a distance search between the
+/// hull and the box cost some twenty thousand instructions. Of a box, only its reach is used.
+class Core {
+ public:
+  Core(const btCollisionObjectWrapper& body, const btTransform& surfacePose, float slack)
+      : corners(Scratch<Vec3>()),
+        planes(Scratch<Plane>()),
+        sunk(Scratch<Sunk>()),
+        leastSunk(Scratch<float>()),
+        slack(slack) {
+    const auto& convex = static_cast<const btConvexShape&>(*body.getCollisionShape());
+    margin = float(convex.getMargin());
+    const btTransform inSurface = surfacePose.inverseTimes(body.getWorldTransform());
+    if (convex.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const Vec3 half = FromBullet(static_cast<const btBoxShape&>(convex).getHalfExtentsWithoutMargin());
+      for (int i = 0; i < 8; ++i)
+        corners.push_back(half * Vec3((i & 1) != 0 ? 1 : -1, (i & 2) != 0 ? 1 : -1, (i & 4) != 0 ? 1 : -1));
+    } else {
+      const auto& hull = static_cast<const PieceHull&>(convex);
+      for (int i = 0; i < hull.getNumPoints(); ++i)
+        corners.push_back(FromBullet(hull.getUnscaledPoints()[i]));
+      planes.assign(hull.faces.begin(), hull.faces.end());
+    }
+    reach = {Vec3(FLT_MAX), Vec3(-FLT_MAX)};
+    for (Vec3& corner : corners) {
+      corner = FromBullet(inSurface * ToBullet(corner));
+      reach = {glm::min(reach.min, corner), glm::max(reach.max, corner)};
+    }
+    reach = {reach.min - (margin + slack), reach.max + (margin + slack)};
+    leastSunk.assign(corners.size(), FLT_MAX);
+    for (Plane& plane : planes) {
+      plane.normal = FromBullet(inSurface.getBasis() * ToBullet(plane.normal));
+      plane.offset += glm::dot(plane.normal, FromBullet(inSurface.getOrigin()));
+    }
+  }
+
+  /// Adds the points where the hull meets the solid behind a quad, each pushing it out through the quad's
+  /// face: where a corner of the quad lies within the hull, or a side of the quad passes through it. Where a
+  /// corner of the hull lies within the solid, it keeps that for AddCornerPoints.
+  void Meet(const Surface::Behind& solid, const btTransform& surfacePose, btManifoldResult& result) const {
+    if (!Overlap(reach, solid.box)) return;
+    const int axis = solid.facing.x != 0 ? 0 : (solid.facing.y != 0 ? 1 : 2);
+    const float sign = solid.facing[axis];
+    const float face = sign > 0 ? solid.box.max[axis] : solid.box.min[axis];
+    const float thickness = solid.box.Size()[axis] + 2 * margin;  ///< Of the solid, to a corner's margin.
+    const btVector3 normal = surfacePose.getBasis() * ToBullet(solid.facing);
+    const int u = (axis + 1) % 3;
+    const int v = (axis + 2) % 3;
+
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vec3& corner = corners[i];
+      // How far the margin round the corner reaches into the solid through the face.
+      const float depth = sign * (face - corner[axis]) + margin;
+      if (depth <= -slack || depth >= thickness) continue;
+      bool across = true;
+      for (const int side : {u, v}) {
+        across &= corner[side] > solid.box.min[side] - margin && corner[side] < solid.box.max[side] + margin;
+      }
+      if (!across) continue;
+      Vec3 onFace = corner;
+      onFace[axis] = face;
+      sunk.push_back({surfacePose * ToBullet(onFace), normal, depth, int(i)});
+      if (depth > 0) leastSunk[i] = std::min(leastSunk[i], depth);
+    }
+    std::array<Vec3, 4> around;  ///< The quad's corners, in turn.
+    for (int i = 0; i < 4; ++i) {
+      around[i][axis] = face;
+      around[i][u] = i == 1 || i == 2 ? solid.box.max[u] : solid.box.min[u];
+      around[i][v] = i >= 2 ? solid.box.max[v] : solid.box.min[v];
+    }
+    // Most quads are far larger than a piece, and most of their corners and sides lie beyond its reach.
+    const auto pushOut = [&](const Vec3& point) {
+      if (!Overlap({point, point}, reach)) return;
+      if (const std::optional<float> depth = DepthAlong(point, solid.facing))
+        result.addContactPoint(normal, surfacePose * ToBullet(point), -*depth);
+    };
+    for (int i = 0; i < 4; ++i) {
+      pushOut(around[i]);
+      const Vec3& next = around[(i + 1) % 4];
+      if (!Overlap({glm::min(around[i], next), glm::max(around[i], next)}, reach)) continue;
+      if (const std::optional<Vec3> crossing = Crossing(around[i], next)) pushOut(*crossing);
+    }
+  }
+
+  /// Adds the points of the body's corners that Meet found. A corner may lie in the solid behind several
+  /// quads, where they meet at an edge or a seam: it is pushed out through those faces that are not much
+  /// further than the nearest, so that a corner sunk a little through a floor by a step is not pushed along
+  /// the floor.
+  void AddCornerPoints(btManifoldResult& result) const {
+    for (const Sunk& point : sunk) {
+      if (point.depth <= kSteepest * leastSunk[size_t(point.corner)] + kTie)
+        result.addContactPoint(point.normal, point.onFace, -point.depth);
+    }
+  }
+
+  Bounds reach;  ///< The body's extent along the surface's axes, margin and slack included.
+
+ private:
+  using Plane = PieceHull::Face;
+
+  /// A corner of the body within the solid behind a quad, or at most the slack out of it.
+  struct Sunk {
+    btVector3 onFace;  ///< Where it would leave through the quad's face, in the world.
+    btVector3 normal;
+    float depth;  ///< Beyond the face.
+    int corner;
+  };
+
+  /// Reused by each pair that a thread works on.
+  template <class T>
+  static std::vector<T>& Scratch() {
+    thread_local std::vector<T> list;
+    list.clear();
+    return list;
+  }
+
+  static bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::greaterThanEqual(a.max, b.min));
+  }
+
+  /// How far the body must move along `facing` to leave `point`, if the point lies within it or at most the
+  /// slack below it. The body may move by t along `facing` and still hold the point for t between the
+  /// greatest bound that the faces turned along `facing` set and the least that those turned against it set.
+  std::optional<float> DepthAlong(const Vec3& point, const Vec3& facing) const {
+    float least = -FLT_MAX;
+    float most = FLT_MAX;
+    float furthestOut = -FLT_MAX;  ///< Of the faces' planes: less than zero within the body.
+    for (const Plane& plane : planes) {
+      const float out = glm::dot(plane.normal, point) - plane.offset - margin;
+      furthestOut = std::max(furthestOut, out);
+      const float turn = glm::dot(plane.normal, facing);
+      if (turn > kSquare) {
+        least = std::max(least, out / turn);
+      } else if (turn < -kSquare) {
+        most = std::min(most, out / turn);
+      } else if (out > 0) {
+        return std::nullopt;
+      }
+    }
+    if (least > 0 || least > most || most <= -slack) return std::nullopt;
+    // The shortest way for the point to leave the hull, or to reach it, is along a face's normal.
+    if (std::abs(most) > kSteepest * std::abs(furthestOut) + kTie) return std::nullopt;
+    return most;
+  }
+
+  /// The middle of the part of the side from `a` to `b` that lies within the body, where that part leaves out
+  /// an end: where an edge of the body crosses a side of the quad, no corner of either need lie within the
+  /// other.
+  std::optional<Vec3> Crossing(const Vec3& a, const Vec3& b) const {
+    float from = 0;
+    float to = 1;
+    for (const Plane& plane : planes) {
+      const float outA = glm::dot(plane.normal, a) - plane.offset - margin - slack;
+      const float outB = glm::dot(plane.normal, b) - plane.offset - margin - slack;
+      if (outA > 0 && outB > 0) return std::nullopt;
+      if (outA > 0) {
+        from = std::max(from, outA / (outA - outB));
+      } else if (outB > 0) {
+        to = std::min(to, outA / (outA - outB));
+      }
+    }
+    if (from >= to || (from == 0 && to == 1)) return std::nullopt;
+    return a + (b - a) * ((from + to) / 2);
+  }
+
+  /// A point pushes the hull out through a quad's face only where that way is at most this many times the
+  /// shortest one. A nearly square face turned to a point's side, or a corner of the hull that has sunk a
+  /// little through a floor by a step, must not push the hull sideways by much more than it has sunk: that
+  /// rocks it.
+  static constexpr float kSteepest = 2;
+  static constexpr float kTie = 1e-3f;  ///< Of a point on the body's surface, which lies on two ways at once.
+  static constexpr float kSquare = 1e-6f;  ///< A face turned less than this to the facing is square to it.
+  std::vector<Vec3>& corners;
+  std::vector<Plane>& planes;
+  std::vector<Sunk>& sunk;
+  std::vector<float>& leastSunk;  ///< Of each corner, its least depth beyond a face where it has sunk.
+  float margin = 0;
+  float slack;
+};
 
 /// One body against one Surface, with a manifold of its own: a falling body's parts each have one.
 class SurfaceContact final : public btActivatingCollisionAlgorithm {
@@ -36,13 +221,21 @@ class SurfaceContact final : public btActivatingCollisionAlgorithm {
 
     const auto& surface = static_cast<const Surface&>(*standing.getCollisionShape());
     const btTransform& pose = standing.getWorldTransform();
+    const float slack = manifold->getContactBreakingThreshold();
+    const Core core(body, pose, slack);
+    // Bullet's test for two boxes is cheap, and sees where their edges cross as well.
+    const bool isBox = body.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
     surface.ForEachSolidNear(
-        Reach(body, pose, manifold->getContactBreakingThreshold()),
+        core.reach,
         [&](const Surface::Behind& solid, int) {
+          if (!isBox) {
+            core.Meet(solid, pose, *result);
+            return;
+          }
           btBoxShape box(ToBullet(solid.box.Size() * 0.5f));
           box.setMargin(kSolidMargin);
           OneSided facingOnly(*result, pose.getBasis() * ToBullet(solid.facing));
-          MeetSolid(body, box, pose * btTransform(btMatrix3x3::getIdentity(), ToBullet(solid.box.Centre())),
+          MeetBoxes(body, box, pose * btTransform(btMatrix3x3::getIdentity(), ToBullet(solid.box.Centre())),
                     facingOnly);
         },
         [&](const std::array<Vec3, 3>& corners, int index) {
@@ -52,6 +245,7 @@ class SurfaceContact final : public btActivatingCollisionAlgorithm {
                                               index);
           Collide(body, part, info, result);
         });
+    core.AddCornerPoints(*result);
     result->refreshContactPoints();
   }
 
@@ -74,19 +268,6 @@ class SurfaceContact final : public btActivatingCollisionAlgorithm {
   };
 
  private:
-  /// The body's own extent along the surface's axes, which for a turned body is much less than its box.
-  static Bounds Reach(const btCollisionObjectWrapper& body, const btTransform& surfacePose, float slack) {
-    const auto& convex = static_cast<const btConvexShape&>(*body.getCollisionShape());
-    const btTransform inSurface = surfacePose.inverseTimes(body.getWorldTransform());
-    Bounds reach;
-    for (int axis = 0; axis < 3; ++axis) {
-      const btVector3 along = inSurface.getBasis().getRow(axis);
-      reach.max[axis] = (inSurface * convex.localGetSupportingVertex(along))[axis] + slack;
-      reach.min[axis] = (inSurface * convex.localGetSupportingVertex(-along))[axis] - slack;
-    }
-    return reach;
-  }
-
   /// Passes on only the points whose normals lie near the facing of a quad. Where two quads meet in a plane,
   /// a body that has sunk a little into the one is nearer to the side of the other than to its face, and
   /// would be pushed along the plane; the solid is pushed out of through a face that shows.
@@ -105,23 +286,13 @@ class SurfaceContact final : public btActivatingCollisionAlgorithm {
   };
 
   /// Bullet's own pairs would clear the manifold that the other boxes fill, or keep points of their own.
-  static void MeetSolid(const btCollisionObjectWrapper& body, const btBoxShape& solid,
+  static void MeetBoxes(const btCollisionObjectWrapper& body, const btBoxShape& solid,
                         const btTransform& pose, btDiscreteCollisionDetectorInterface::Result& result) {
     btDiscreteCollisionDetectorInterface::ClosestPointInput input;
     input.m_transformA = body.getWorldTransform();
     input.m_transformB = pose;
-    const auto& convex = static_cast<const btConvexShape&>(*body.getCollisionShape());
-    if (convex.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      btBoxBoxDetector(static_cast<const btBoxShape*>(&convex), &solid)
-          .getClosestPoints(input, result, nullptr);
-      return;
-    }
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
-    btGjkPairDetector meeting(&convex, &solid, &simplex, &depth);
-    const float reach = convex.getMargin() + solid.getMargin() + gContactBreakingThreshold;
-    input.m_maximumDistanceSquared = reach * reach;
-    meeting.getClosestPoints(input, result, nullptr);
+    btBoxBoxDetector(static_cast<const btBoxShape*>(body.getCollisionShape()), &solid)
+        .getClosestPoints(input, result, nullptr);
   }
 
   void Collide(const btCollisionObjectWrapper& body, const btCollisionObjectWrapper& part,

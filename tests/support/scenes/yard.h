@@ -27,11 +27,16 @@ inline Collider& AddWall(const Bounds& box) {
   return wall.Add<Collider>(BakeMesh(BoxMesh(box), false));
 }
 
-/// A falling box with its corner at `position`, whose collider is on a child.
-inline RigidBody& AddPiece(Vec3 position, Vec3 size) {
+/// A falling box with its corner at `position`, whose collider is on a child. A `trimmed` box has its far
+/// corner drawn in by a hair, so that its solid is a hull and not a box.
+inline RigidBody& AddPiece(Vec3 position, Vec3 size, bool trimmed = false) {
   SceneObject& piece = SceneObject::Create("Piece");
   piece.SetPosition(position);
-  piece.AddChild("Hull").Add<Collider>(BakeMesh(BoxMesh({Vec3(0), size}), true));
+  MeshData mesh = BoxMesh({Vec3(0), size});
+  for (Vec3& corner : mesh.positions) {
+    if (trimmed && corner == size) corner -= 0.005f;
+  }
+  piece.AddChild("Hull").Add<Collider>(BakeMesh(mesh, true));
   return piece.Add<RigidBody>(RigidBody::Settings{.mass = size.x * size.y * size.z * 25});
 }
 
