@@ -29,26 +29,44 @@ std::vector<int>& Scratch() {
   return triangles;
 }
 
-/// The points that the hull of the mesh's corners needs: of the corners on each row of the grid along x, the
-/// two ends. Those between them lie on the line from one to the other.
+/// The points that the hull of the mesh's corners needs. A corner that lies between two others on a row of
+/// the grid, along any of the three axes, lies on the line from one to the other and is no corner of the
+/// hull; so only those that end their rows along all three are kept.
 std::vector<Vec3> RowEnds(const MeshData& mesh) {
   if (mesh.quads.empty()) return mesh.positions;
   constexpr int kRows = 32;  ///< A quad's far corner is at most 31 cells from the grid's origin on each axis.
-  std::array<std::pair<int, int>, kRows * kRows> ends;
-  ends.fill({kRows, -1});
+  // By axis, and then by the row's place on the other two: the least and the most corner along the axis.
+  std::array<std::array<std::pair<int, int>, kRows * kRows>, 3> ends;
+  for (auto& rows : ends) rows.fill({kRows, -1});
+  const auto rowOf = [](Int3 cell, int axis) {
+    return size_t(cell[(axis + 1) % 3] * kRows + cell[(axis + 2) % 3]);
+  };
   for (const GridQuad quad : mesh.quads) {
     for (const Vec3 corner : CornersOf(quad, 1)) {
-      auto& [least, most] = ends[size_t(corner.y * kRows + corner.z)];
-      least = std::min(least, int(corner.x));
-      most = std::max(most, int(corner.x));
+      const Int3 cell(corner);
+      for (int axis = 0; axis < 3; ++axis) {
+        auto& [least, most] = ends[size_t(axis)][rowOf(cell, axis)];
+        least = std::min(least, cell[axis]);
+        most = std::max(most, cell[axis]);
+      }
     }
   }
+  const auto endsRows = [&](Int3 cell) {
+    for (int axis = 1; axis < 3; ++axis) {
+      const auto [least, most] = ends[size_t(axis)][rowOf(cell, axis)];
+      if (cell[axis] != least && cell[axis] != most) return false;
+    }
+    return true;
+  };
   std::vector<Vec3> points;
   for (int row = 0; row < kRows * kRows; ++row) {
-    const auto [least, most] = ends[size_t(row)];
+    const auto [least, most] = ends[0][size_t(row)];
     if (most < 0) continue;
-    points.push_back(Vec3(Int3(least, row / kRows, row % kRows)) * mesh.cellSize);
-    if (most != least) points.push_back(Vec3(Int3(most, row / kRows, row % kRows)) * mesh.cellSize);
+    for (const int x : {least, most}) {
+      const Int3 cell(x, row / kRows, row % kRows);
+      if (endsRows(cell)) points.push_back(Vec3(cell) * mesh.cellSize);
+      if (most == least) break;
+    }
   }
   return points;
 }
