@@ -39,7 +39,7 @@ std::vector<Vec3> RowEnds(const MeshData& mesh) {
   std::array<std::array<std::pair<int, int>, kRows * kRows>, 3> ends;
   for (auto& rows : ends) rows.fill({kRows, -1});
   const auto rowOf = [](Int3 cell, int axis) {
-    return size_t(cell[(axis + 1) % 3] * kRows + cell[(axis + 2) % 3]);
+    return size_t(cell[(axis + 1) % 3]) * kRows + size_t(cell[(axis + 2) % 3]);
   };
   for (const GridQuad quad : mesh.quads) {
     for (const Vec3 corner : CornersOf(quad, 1)) {
