@@ -1,6 +1,7 @@
 #include "core/interfaces/supply.h"
 #include "engine/graphics/camera.h"
 #include "gameplay/level/gift_box.h"
+#include "tests/support/full_disk.h"
 #include "tests/ui/screen_test.h"
 
 namespace Testing {
@@ -121,6 +122,26 @@ TEST_P(Payments, AreStoredAtOnceWithWhatTheyBuy) {
 
   BootAfterCrash();
   EXPECT_EQ(holdings(), paid);
+}
+
+using HeldBackPayments = ScreenTest;
+
+TEST_F(HeldBackPayments, ReachTheSaveSoonAfterTheDiskHasRoomAgainThoughNothingElseIsSaved) {
+  settings.beforeBoot = [] {
+    SaveStore().SaveText("SaveUserDataKey", R"({"playerGold":5000,"cashIn":5000})");
+  };
+  BootAt(4);
+  {
+    const FullDisk full;
+    Press("UpgradeDamage");
+  }
+  const int paid = Gold();
+  ASSERT_LT(paid, 5000);
+  game->Run(1.5f);
+
+  BootAfterCrash();
+  EXPECT_EQ(Gold(), paid);
+  EXPECT_EQ(Game::Global<IGunStats>()->Source().statLevelMap.at(StatType::Damage), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, Payments, testing::ValuesIn(kWays),

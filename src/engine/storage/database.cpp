@@ -157,6 +157,11 @@ void Database::Change(const std::string& table, const std::string& key, std::opt
   if (openTransactions == 0) WriteWaiting();
 }
 
+void Database::TryWaitingAgain() {
+  const auto lock = Lock();
+  if (!waiting.empty() && openTransactions == 0) WriteWaiting();
+}
+
 void Database::WriteWaiting() {
   if (!Reconnect() || !Commit()) return;
   waiting.clear();

@@ -53,6 +53,10 @@ class Database {
   void Put(const std::string& table, const std::string& key, const std::string& value);
   void Erase(const std::string& table, const std::string& key);
 
+  /// Writes what waits, if anything does and no joint write is open: for a file that may have room again
+  /// though nothing new is saved.
+  void TryWaitingAgain();
+
  private:
   struct Close {
     void operator()(sqlite3* connection) const;

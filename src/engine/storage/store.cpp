@@ -62,6 +62,10 @@ void Store::WriteAsOne(const std::function<void()>& writes) {
   }
 }
 
+void Store::TryWaitingAgain() {
+  database.TryWaitingAgain();
+}
+
 std::optional<std::string> Store::Find(const std::string& key) const {
   const auto lock = database.Lock();
   const auto found = values.find(key);

@@ -31,6 +31,10 @@ class Store {
   /// throws, this store is as it was before, and the exception goes on.
   void WriteAsOne(const std::function<void()>& writes);
 
+  /// Tries again to write what could not be written, of every store in the same file. Cheap when nothing
+  /// waits.
+  void TryWaitingAgain();
+
  private:
   std::optional<std::string> Find(const std::string& key) const;
 

@@ -74,6 +74,9 @@ class GameManager final : public Component {
 
   void SaveUserData() const;
   Routine Loading_IE(std::string loadScene);
+  /// Once a second, so that what a full disk held back is stored soon after there is room, even if nothing
+  /// else is saved before the game is killed.
+  Routine TryUnsavedAgain_IE();
 
   UserData userData;
   bool isInitialized = false;
