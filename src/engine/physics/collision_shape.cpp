@@ -277,6 +277,13 @@ CollisionData BakeMesh(const MeshData& mesh, bool convex) {
   return shape;
 }
 
+CollisionData BakeConvex(const CollisionData& standing, const MeshData& mesh) {
+  if (!standing || standing->convex) return standing;
+  auto shape = std::make_shared<CollisionShape>(*standing);
+  MakeSolid(*shape, mesh);
+  return shape;
+}
+
 CollisionData BakeBox(const Bounds& box) {
   auto shape = std::make_shared<CollisionShape>(BoxMesh(box));
   shape->convex = std::make_unique<btBoxShape>(ToBullet(box.Size() * 0.5f));

@@ -1,5 +1,6 @@
 #include "voxel/body/voxel_object.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -15,6 +16,8 @@ namespace VOX {
 namespace {
 
 constexpr float kUnpackMicroseconds = 8;  ///< For a baked chunk.
+/// Chunks given their convex shapes in an update with nothing else to do: a few, so that it costs little.
+constexpr size_t kReadiedAFrame = 8;
 
 }  // namespace
 
@@ -128,8 +131,9 @@ void VoxelObject::RemoveChunk(Int3 cell) {
   chunks.Remove(cell);
 }
 
-void VoxelObject::BuildMeshes(bool everyCollider) {
-  const ChunkObjects::Rebuilding rebuilding = MeshesToBuild(everyCollider);
+void VoxelObject::BuildMeshes(bool everyCollider, bool readyToFall) {
+  ChunkObjects::Rebuilding rebuilding = MeshesToBuild(everyCollider);
+  rebuilding.readyToFall = readyToFall;
   ChunkObjects::Rebuild(std::span(&rebuilding, 1));
 }
 
@@ -139,6 +143,13 @@ ChunkObjects::Rebuilding VoxelObject::MeshesToBuild(bool everyCollider) {
             return chunkObjects->IsStale(chunk) || (everyCollider && chunkObjects->IsConvex(chunk) != convex);
           }),
           Manager().GetMasterInfo(masterId)->Colors(), convex};
+}
+
+void VoxelObject::ReadyToFall() {
+  std::vector<Chunk*> unready =
+      chunks.Where([&](const Chunk& chunk) { return chunkObjects->IsUnready(chunk); });
+  unready.resize(std::min(unready.size(), kReadiedAFrame));
+  chunkObjects->ReadyToFall(unready);
 }
 
 RigidBody& VoxelObject::Body() {
