@@ -12,9 +12,9 @@
 namespace Engine {
 namespace {
 
-using JobPool = Testing::EngineTest;
+using PoolThreads = Testing::EngineTest;
 
-TEST_F(JobPool, HasNoMoreThreadsThanTheCoresTheProcessMayUse) {
+TEST_F(PoolThreads, AreNoMoreThanTheCoresTheProcessMayUse) {
   cpu_set_t all;
   ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
   const auto threadsOfABatch = [&](int cores) {
