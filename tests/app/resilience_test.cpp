@@ -104,10 +104,11 @@ TEST_F(Resilience, AStartThatCanReadOnlyPartOfTheSaveNeverStoresOverIt) {
 
   std::optional<HeldLock> other(std::in_place, settings.dataFolder / "save.db", HeldLock::Kind::Whole);
   Boot();
-  player->WinLevel();
+  game->Run(1);
   EXPECT_THAT(log.Take(Log::Level::Warning), testing::Contains(testing::HasSubstr("nothing of this run")));
   other.reset();
   player->WinLevel();
+  ASSERT_EQ(Game::Level(), 6) << "plays on from what it could read";
   game.reset();
 
   Boot();

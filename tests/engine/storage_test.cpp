@@ -205,6 +205,19 @@ TEST_F(Storage, AStartWaitsAWhileToReadTheSaveWholeAndOtherwiseStoresNothingOfIt
   }
 }
 
+TEST_F(Storage, ClosingWritesWhatWaits) {
+  saveTiming.retrySeconds = 3600;
+  Reboot();
+  SaveStore().SaveInt("level", 1);
+  {
+    const HeldLock other(data / "save.db");
+    SaveStore().SaveInt("level", 2);
+  }
+  Reboot();
+  EXPECT_EQ(SaveStore().LoadInt("level"), 2);
+  EXPECT_THAT(log.Take(Log::Level::Warning), ElementsAre(HasSubstr("unsaved")));
+}
+
 using StorageThread = Testing::EngineTest;
 
 TEST_F(StorageThread, StoresWhatALockHeldBackOnItsOwnWhileTheStoreIsRead) {
