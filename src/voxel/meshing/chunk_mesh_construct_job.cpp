@@ -52,6 +52,7 @@ class GreedyMerger {
     const uint32_t layer = GridQuad::CellBits(axes.depth, depth);
     const std::span<const Vec2> uvs = voxels.Uvs();
     GridQuad* out = &quads[quadCount];
+    layers = {SheetsFacing(face), depth};
     mixedSlot = -1;
     // The sides still to be covered, and past the last row a blank one: a rectangle stops widening there,
     // whatever the look-alikes of the row it wraps round to, with no test of the bound.
@@ -61,10 +62,12 @@ class GreedyMerger {
     // Rows that a wider rectangle has used up are left out of the walk.
     for (unsigned rows = NonBlankWords(sides); rows != 0; rows &= rows - 1) {
       const int u = std::countr_zero(rows);
+      const int rowBase = base + u * uStride;
+      const uint32_t rowCell = layer | GridQuad::CellBits(axes.u, u);
       for (unsigned open = plane[u]; open != 0;) {
         const int v = std::countr_zero(open);
-        const VoxelStore::Slot slot = voxels.SlotAt(base + u * uStride + v * vStride);
-        const Sheet& alike = AlikeTo(slot, face, depth);
+        const VoxelStore::Slot slot = voxels.SlotAt(rowBase + v * vStride);
+        const Sheet& alike = AlikeTo(slot);
 
         const int length = std::countr_one((alike[u] & open) >> v);
         const unsigned strip = ((1U << length) - 1) << v;
@@ -75,8 +78,8 @@ class GreedyMerger {
           rows &= ~(unsigned(plane[u + width] == 0) << (u + width));
         }
         open &= ~strip;
-        const uint32_t cell = layer | GridQuad::CellBits(axes.u, u) | GridQuad::CellBits(axes.v, v);
-        *out++ = GridQuad::Pack(GridQuad::Face(face), cell, width, length, uvs[slot]);
+        *out++ = GridQuad::Pack(GridQuad::Face(face), rowCell | GridQuad::CellBits(axes.v, v), width, length,
+                                uvs[slot]);
       }
     }
     quadCount = size_t(out - quads.data());
@@ -87,18 +90,26 @@ class GreedyMerger {
  private:
   /// The solid cells of a plane that look like those of `slot`: its own, when only those do. Where several
   /// do, they are gathered once for a run of rectangles of the same slot.
-  const Sheet& AlikeTo(VoxelStore::Slot slot, Face face, int depth) {
-    if (lookAlikes.IsAlone(slot)) return SheetsFacing(voxels.Turned(slot), face)[depth];
+  const Sheet& AlikeTo(VoxelStore::Slot slot) {
+    if (lookAlikes.IsAlone(slot)) return LayerOf(slot);
     if (slot == std::exchange(mixedSlot, slot)) return mixed;
     mixed = {};
     lookAlikes.ForEach(slot, [&](VoxelStore::Slot other) {
-      const Sheet& layer = SheetsFacing(voxels.Turned(other), face)[depth];
+      const Sheet& layer = LayerOf(other);
       for (int u = 0; u < kSize; ++u) mixed[u] |= layer[u];
     });
     return mixed;
   }
+  /// The slot's solid cells in the plane being merged.
+  const Sheet& LayerOf(VoxelStore::Slot slot) const { return (bySlot[slot].*layers.facing)[layers.depth]; }
 
   const VoxelStore& voxels;
+  const std::span<const TurnedVoxels> bySlot = voxels.TurnedBySlot();
+  /// Where the solid cells of the plane being merged are in each slot's turned voxels.
+  struct Layers {
+    Sheets TurnedVoxels::*facing = nullptr;
+    int depth = 0;
+  } layers;
   LookAlikes lookAlikes;
   Sheet mixed;         ///< What `AlikeTo` gives where several slots look alike,
   int mixedSlot = -1;  ///< for this slot, in the plane being merged.
