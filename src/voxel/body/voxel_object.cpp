@@ -16,8 +16,6 @@ namespace VOX {
 namespace {
 
 constexpr float kUnpackMicroseconds = 8;  ///< For a baked chunk.
-/// Chunks given their convex shapes in an update with nothing else to do: a few, so that it costs little.
-constexpr size_t kReadiedAFrame = 8;
 
 }  // namespace
 
@@ -146,9 +144,11 @@ ChunkObjects::Rebuilding VoxelObject::MeshesToBuild(bool everyCollider) {
 }
 
 void VoxelObject::ReadyToFall() {
+  const size_t allowed = Manager().TakeReadying(chunkObjects->UnreadyCount());
+  if (allowed == 0) return;
   std::vector<Chunk*> unready =
       chunks.Where([&](const Chunk& chunk) { return chunkObjects->IsUnready(chunk); });
-  unready.resize(std::min(unready.size(), kReadiedAFrame));
+  unready.resize(std::min(unready.size(), allowed));
   chunkObjects->ReadyToFall(unready);
 }
 

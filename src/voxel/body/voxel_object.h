@@ -107,7 +107,8 @@ class VoxelObject final : public Component {
   void BuildMeshes(bool everyCollider, bool readyToFall = false);
   ChunkObjects::Rebuilding MeshesToBuild(bool everyCollider);
   /// Gives a few of the chunks of a body that stands the convex shapes that they lack since their meshes
-  /// changed, so that they are ready before the body or a piece of it falls.
+  /// changed, as many as the frame has room for, so that they are ready before the body or a piece of it
+  /// falls.
   void ReadyToFall();
 
   void UpdateDirtyChunk();
