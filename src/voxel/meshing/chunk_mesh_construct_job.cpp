@@ -71,15 +71,18 @@ class GreedyMerger {
 
         const int length = std::countr_one((alike[u] & open) >> v);
         const unsigned strip = ((1U << length) - 1) << v;
-        int width = 1;
-        for (; (plane[u + width] & alike[(u + width) % kSize] & strip) == strip; ++width) {
-          plane[u + width] &= ~strip;
+        int next = u + 1;
+        for (; (plane[next] & alike[next % kSize] & strip) == strip; ++next) {
+          plane[next] &= ~strip;
           // A row used up leaves the walk, without a branch that would often go the wrong way.
-          rows &= ~(unsigned(plane[u + width] == 0) << (u + width));
+          rows &= ~(unsigned(plane[next] == 0) << next);
         }
         open &= ~strip;
-        *out++ = GridQuad::Pack(GridQuad::Face(face), rowCell | GridQuad::CellBits(axes.v, v), width, length,
-                                uvs[slot]);
+        // Field by field, which keeps the quad out of a copy on the stack.
+        out->bits =
+            GridQuad::BitsOf(GridQuad::Face(face), rowCell | GridQuad::CellBits(axes.v, v), next - u, length);
+        out->uv = uvs[slot];
+        ++out;
       }
     }
     quadCount = size_t(out - quads.data());
