@@ -142,12 +142,16 @@ void ChunkObjects::Rebuild(std::span<const Rebuilding> bodies) {
 }
 
 void ChunkObjects::ReadyToFall(std::span<Chunk* const> chunks) {
-  std::vector<CollisionData> convex(chunks.size());
-  Jobs::ParallelFor(chunks.size(), kConvexMicroseconds, [&](size_t i) {
-    const Entry& entry = entries.at(chunks[i]);
-    convex[i] = BakeConvex(entry.collider->Shape(), entry.mesh->Data());
-  });
-  for (size_t i = 0; i < chunks.size(); ++i) entries.at(chunks[i]).toFall = std::move(convex[i]);
+  // What the workers read is gathered here, so that they touch no component.
+  std::vector<Entry*> readying;
+  std::vector<CollisionData> convex;
+  for (const Chunk* chunk : chunks) {
+    readying.push_back(&entries.at(chunk));
+    convex.push_back(readying.back()->collider->Shape());
+  }
+  Jobs::ParallelFor(chunks.size(), kConvexMicroseconds,
+                    [&](size_t i) { convex[i] = BakeConvex(convex[i], readying[i]->mesh->Data()); });
+  for (size_t i = 0; i < chunks.size(); ++i) readying[i]->toFall = std::move(convex[i]);
   unready -= chunks.size();
 }
 
