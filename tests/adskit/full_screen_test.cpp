@@ -275,18 +275,20 @@ TEST_F(KitThread, BacksOffWhileThereIsNoFillAndStartsOverAfterASuccess) {
 
 TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
   BootAndSettle();
-  Ads().ShowReward(Note("early"), Note("failed"), "EndLevelUI", "gold");
+  Ads().ShowReward(Note("early"), Note("failed"), "EndLevelUI", "gold", Note("left unpaid"));
   AwaitCard(AdFormat::Rewarded);
   Tap(Vec2(20, 20));
   ASSERT_TRUE(Stage().CardFormat()) << "a stray tap must not cost the reward";
   Tap(AdStage::CloseButton());
+  Run(1);
+  EXPECT_THAT(calls, ElementsAre("left unpaid"));
 
   Events().Forget();
   Ads().ShowReward(Note("too soon"), Note("failed"), "EndLevelUI", "gold");
   Run(2);
   EXPECT_THAT(Events().Names(), IsEmpty());
 
-  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold");
+  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold", Note("paid and left unpaid"));
   WatchAndClose(AdFormat::Rewarded);
   EXPECT_THAT(Events().Names(),
               ElementsAre("rewarded_call_show", "rewarded_available", "rewarded_ad_displayed",
@@ -298,9 +300,9 @@ TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
 
   Run(2);
   Script().Open(AdFormat::Rewarded).kind = Reply::kFail;
-  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold");
+  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold", Note("failed and left unpaid"));
   Run(1);
-  EXPECT_THAT(calls, ElementsAre("paid", "failed"));
+  EXPECT_THAT(calls, ElementsAre("left unpaid", "paid", "failed"));
 }
 
 TEST_F(Rewarded, ARefusedRequestLeavesThePlacementOfTheOneUnderWay) {

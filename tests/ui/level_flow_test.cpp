@@ -62,6 +62,19 @@ class RewardWindow : public ScreenTest {
     return "";
   }
 
+  /// The multiplier of the zone that the arrow stands in, from the bounds the window is built with.
+  static int ZoneUnderArrow() {
+    const SceneObject& arrow = *Game::Shown("Arrow");
+    std::vector<float> bounds;
+    for (const auto& child : arrow.Parent()->Children())
+      if (child->Name() == "Bound") bounds.push_back(std::abs(child->LocalPosition().x));
+    std::ranges::sort(bounds);
+    const auto within = std::ranges::lower_bound(bounds, std::abs(arrow.LocalPosition().x));
+    return 5 - int(within - bounds.begin());
+  }
+
+  static std::string OfferUnderArrow() { return fmt::format("+{}", Reward() * ZoneUnderArrow()); }
+
   /// The amounts offered over so many seconds, in the order they came.
   std::vector<std::string> OffersOver(float seconds) {
     std::vector<std::string> offers{Offer()};
@@ -308,15 +321,53 @@ TEST_F(RewardWindow, PaysTheAmountShownAtTheTapThoughTheAdvertisementIsSlowToOpe
   EXPECT_EQ(fmt::format("+{}", Gold()), shown);
 }
 
-TEST_F(RewardWindow, SwingsAgainWhenTheAdvertisementIsRefusedOrFailsToOpen) {
-  for (Desktop::Reply* reply : {&settings.sdkScript.Load(Platform::AdFormat::Rewarded),
-                                &settings.sdkScript.Open(Platform::AdFormat::Rewarded)}) {
+TEST_F(RewardWindow, OffersWhatTheArrowPointsAtInEveryFrameAndPaysItAtTheTap) {
+  WinForTheWindow();
+  // Two swings cross each of the five edges between zones twice.
+  int crossings = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    const int before = ZoneUnderArrow();
+    game->Step();
+    crossings += ZoneUnderArrow() != before;
+    EXPECT_EQ(Offer(), OfferUnderArrow()) << "frame " << frame;
+  }
+  EXPECT_GE(crossings, 8);
+
+  // The finger lifts in the frame after the one that drew the arrow in a new zone.
+  const Vec2 button = *game->Reach(Game::Shown("RewardMultiply"));
+  game->GetPhone().Press(0, button);
+  for (int zone = ZoneUnderArrow(); zone == ZoneUnderArrow();) game->Step();
+  const int tapped = ZoneUnderArrow();
+  const int reward = Reward();
+  game->GetPhone().Release(0, button);
+  game->Step();
+  EXPECT_EQ(ZoneUnderArrow(), tapped) << "the arrow stops where it was seen";
+  EXPECT_EQ(Offer(), OfferUnderArrow());
+  WatchAdvertisement();
+  EXPECT_EQ(Gold(), reward * tapped);
+}
+
+TEST_F(RewardWindow, SwingsAgainWhenTheAdvertisementIsRefusedFailsToOpenOrClosesUnpaid) {
+  using Desktop::Reply;
+  using Platform::AdFormat;
+  const struct {
+    Desktop::Reply* reply;  ///< Fails, if there is one.
+    bool isLeftEarly;
+  } cases[] = {{&settings.sdkScript.Load(AdFormat::Rewarded), false},
+               {&settings.sdkScript.Open(AdFormat::Rewarded), false},
+               {nullptr, true}};
+  for (const auto& [reply, isLeftEarly] : cases) {
     settings.sdkScript = {};
-    reply->kind = Desktop::Reply::kFail;
+    if (reply != nullptr) reply->kind = Reply::kFail;
     WinForTheWindow();
     Press("RewardMultiply");
+    if (isLeftEarly) {
+      ASSERT_TRUE(game->RunUntil([&] { return Ads().CardFormat().has_value(); }));
+      game->Tap(Desktop::AdStage::CloseButton().Centre());
+      ASSERT_FALSE(Ads().CardFormat());
+    }
     game->Run(0.5f);
-    EXPECT_THAT(OffersOver(2).size(), testing::Ge(4u));
+    EXPECT_THAT(OffersOver(2).size(), testing::Ge(4u)) << isLeftEarly;
     EXPECT_EQ(Gold(), 0);
 
     const int reward = Reward();
