@@ -102,6 +102,41 @@ TEST_F(SilentNetwork, ARequestThatGaveUpIsOverWhenItsAdvertisementOpensLate) {
   }
 }
 
+TEST_F(SilentNetwork, ALateReportOfAShowGivenUpOnEndsNoLaterRequest) {
+  const struct {
+    AdFormat format;
+    std::function<void(const std::string&)> request;
+    const char* seen;
+  } cases[] = {
+      {AdFormat::Interstitial,
+       [this](const std::string& name) { Ads().ShowInterstitial(Note(name), Note("refused"), "PassLevel", true); },
+       "go on"},
+      {AdFormat::Rewarded,
+       [this](const std::string& name) {
+         Ads().ShowReward(Note(name), Note(name + " unseen"), "EndLevelUI", "gold", Note(name + " unpaid"));
+       },
+       "paid"},
+  };
+  for (const auto& [format, request, seen] : cases) {
+    settings.sdkScript.Open(format) = {Reply::kSucceed, 12};
+    BootAndSettle();
+    request("given up");
+    Run(10.5f);
+    calls.clear();
+    // The next one takes a while to open, and the first opens late meanwhile, to be closed at once.
+    Script().Open(format) = {Reply::kSucceed, 4};
+    request(seen);
+    Run(3);
+    EXPECT_THAT(calls, IsEmpty()) << int(format);
+    EXPECT_TRUE(Piece("Popup")->IsActive()) << "the second is still opening";
+
+    WatchAndClose(format);
+    Run(1);
+    EXPECT_THAT(calls, ElementsAre(seen)) << int(format);
+    EXPECT_FALSE(Piece("Popup")->IsActive());
+  }
+}
+
 TEST_F(SilentNetwork, EachFormatGivesUpOnItsOwnAdvertisement) {
   settings.sdkScript.Open(AdFormat::Interstitial).kind = Reply::kNever;
   settings.sdkScript.Open(AdFormat::Rewarded).kind = Reply::kNever;

@@ -76,9 +76,8 @@ Routine FullScreenAds::GiveUpOpening_IE(Format format) {
   Log::Warning("Gave up on the {} after {} s in the game: it never opened",
                format == Format::Interstitial ? "interstitial" : "rewarded advertisement", kOpeningLimit);
   EndOpening(format);
-  // What was sent to be shown is spent. Loading anew also tells the network to drop it.
-  AdService& service = *context.networks.main;
-  format == Format::Interstitial ? service.LoadInterstitial() : service.LoadReward();
+  // What was sent to be shown is spent, and whatever it says later ends nothing.
+  context.networks.main->GiveUp(format);
   EndUnseen(format);
 }
 
