@@ -493,6 +493,47 @@ TEST_F(Upgrades, StopAtTheTopAndPresentTheNewGunsWhenTheRankIsComplete) {
   EXPECT_TRUE(CanReach("Start"));
 }
 
+TEST_F(Upgrades, ThatCompleteARankAreKeptWholeOrNotAtAllThoughTheNextRankIsShorter) {
+  using Levels = std::array<int, 3>;
+  const auto levels = [] {
+    Levels now{};
+    std::ranges::transform(GunStatSO::upgradeableStats, now.begin(),
+                           [](StatType stat) { return Progression().statLevelMap.at(stat); });
+    return now;
+  };
+  const struct {
+    bool aListenerThrows;  ///< After the rank is reached.
+    int rank;
+    Levels levels;
+  } cases[] = {{false, 2, {0, 0, 0}}, {true, 1, {3, 3, 2}}};
+  for (const auto& [aListenerThrows, rank, after] : cases) {
+    settings.beforeBoot = [] {
+      SaveStore().SaveInt("RankOfGun", 1);
+      SaveStore().SaveInt("LevelOfStat_Damage", 3);
+      SaveStore().SaveInt("LevelOfStat_FireRate", 3);
+      SaveStore().SaveInt("LevelOfStat_MagazineSize", 2);
+    };
+    BootAt(4);
+    // Valid data, though the shipped table has four levels everywhere.
+    for (auto& [stat, table] : Progression().ranks.at(2).stats) table.levels.erase(3);
+    const Tracked listener;
+    if (aListenerThrows)
+      Progression().OnRankUpgrade.Subscribe(listener, [] { throw std::out_of_range("no such gun"); });
+    SetGold(1000);
+    const int price = Progression().GetCurrentStat(StatType::MagazineSize)->levels.at(3).cost;
+    Press("UpgradeMagazineSize");
+
+    EXPECT_THAT(TakeErrors(), SizeIs(int(aListenerThrows))) << aListenerThrows;
+    EXPECT_EQ(Progression().rank, rank) << aListenerThrows;
+    EXPECT_EQ(levels(), after) << aListenerThrows;
+    EXPECT_EQ(Gold(), aListenerThrows ? 1000 : 1000 - price);
+    BootAfterCrash();
+    EXPECT_EQ(Progression().rank, rank) << "the save agrees";
+    EXPECT_EQ(levels(), after);
+    EXPECT_EQ(Gold(), aListenerThrows ? 1000 : 1000 - price);
+  }
+}
+
 TEST_F(Lessons, ReportEveryStepInOrder) {
   Boot();
   player->PlayUntil([] { return Game::State() && Game::Level() == 4; });
