@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "core/interfaces/supply.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/timing/tween.h"
 #include "engine/widgets/alpha_group.h"
@@ -260,6 +261,31 @@ TEST_F(RewardWindow, PaysOnceWhenTappedTwiceAndTheNextScreenCountsItIn) {
   EXPECT_EQ(Game::Level(), 6);
   EXPECT_THAT(Events("get_coin_ads"), SizeIs(1));
   EXPECT_FALSE(Ads().ViewRect(Platform::AdFormat::Mrec));
+}
+
+TEST_F(RewardWindow, IsCelebratedOnlyOnTheScreenAfterTheWin) {
+  BootAt(5);
+  SaveStore().SaveBool("NeverRate", true);
+  const std::string plus = fmt::format("+{}", Reward());
+  // Whether the coins fly or the reward is counted in before the next screen's start button is there.
+  const auto celebrates = [&] {
+    const Ref<SceneObject> before = Camera::Main()->Object();
+    bool isSeen = false;
+    EXPECT_TRUE(game->RunUntil([&] {
+      isSeen =
+          isSeen || Game::Shown("Coins") != nullptr || std::ranges::count(TextsOn("PrepareUI"), plus) > 0;
+      return !before && CanReach("Start");
+    }));
+    return isSeen;
+  };
+  WinAtOnce();
+  Press("RewardTake");
+  EXPECT_TRUE(celebrates());
+  StartPlaying();
+  Press("Home");
+  Press("HomeYes");
+  EXPECT_FALSE(celebrates()) << "a level played again has not been won again";
+  EXPECT_EQ(Game::Level(), 6);
 }
 
 TEST_F(RewardWindow, MultipliesTheRewardForAnAdvertisementWithoutOverflowing) {
