@@ -1,5 +1,9 @@
+#include <sstream>
+
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/resources/data_node.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/sdk_test.h"
 
 namespace Desktop {
@@ -31,7 +35,60 @@ TEST_F(StandIns, TheJournalSurvivesAFolderItCannotWriteIn) {
     journal.Add({"two"});
     EXPECT_THAT(journal.Names(), testing::ElementsAre("one", "two"));
   }
-  EXPECT_THAT(log.Lines(Log::Level::Warning), testing::SizeIs(1));
+  EXPECT_THAT(log.Lines(Log::Level::Warning),
+              testing::ElementsAre(testing::HasSubstr("can't be written"),
+                                   testing::HasSubstr("2 events that waited for room are lost")));
+}
+
+TEST_F(StandIns, TheJournalTearsNoLineOnAFullDiskAndWritesWhatWaitedInOrderOnceThereIsRoom) {
+  const std::string before = "{\"event\": \"before\", \"params\": {}}\n";
+  const Log::Capture infos;
+  {
+    Journal journal(data.Path(), "events.jsonl");
+    journal.Add({"before"});
+    {
+      // Room for part of the next line.
+      const Testing::FullDisk full(before.size() + 10);
+      for (const char* name : {"first", "second", "third"}) journal.Add({name});
+      EXPECT_EQ(ReadFile(data / "events.jsonl"), before);
+    }
+    journal.Add({"after"});
+  }
+  EXPECT_EQ(ReadFile(data / "events.jsonl"), before + R"({"event": "first", "params": {}}
+{"event": "second", "params": {}}
+{"event": "third", "params": {}}
+{"event": "after", "params": {}}
+)");
+  EXPECT_THAT(log.Lines(Log::Level::Warning), testing::ElementsAre(testing::HasSubstr("can't be written")));
+  EXPECT_TRUE(infos.Contains("events.jsonl has room again"));
+}
+
+TEST_F(StandIns, TheJournalKeepsWhatFitsInItsWaitAndSaysHowManyEventsFoundNoRoom) {
+  constexpr int kEvents = 400;
+  const auto event = [](int n) {
+    return Journal::Entry{fmt::format("{:03}", n), {{"pad", std::string(1000, '.')}}};
+  };
+  const size_t lineBytes =
+      fmt::format("{{\"event\": \"000\", \"params\": {{\"pad\": \"{}\"}}}}\n", std::string(1000, '.')).size();
+  const int fitting = int(Journal::kMaxWaitingBytes / lineBytes);
+  {
+    Journal journal(data.Path(), "events.jsonl");
+    {
+      const Testing::FullDisk full;
+      for (int n = 0; n < kEvents; ++n) journal.Add(event(n));
+    }
+    journal.TryAgain();
+    journal.Add({"after"});
+  }
+  std::vector<std::string> expected;
+  for (int n = 0; n < fitting; ++n) expected.push_back(fmt::format("{:03}", n));
+  expected.push_back("after");
+  std::vector<std::string> written;
+  std::istringstream lines(ReadFile(data / "events.jsonl"));
+  for (std::string line; std::getline(lines, line);)
+    written.push_back(DataNode::Parse(line, "line")["event"].Text());
+  EXPECT_EQ(written, expected);
+  EXPECT_TRUE(log.Contains(fmt::format("{} events found no room to wait, and are lost", kEvents - fitting)));
 }
 
 TEST_F(StandIns, TheBannerTakesOnlyItsOwnTouchesAndFollowsAResize) {
