@@ -65,30 +65,45 @@ TEST_F(StandIns, TheJournalTearsNoLineOnAFullDiskAndWritesWhatWaitedInOrderOnceT
 
 TEST_F(StandIns, TheJournalKeepsWhatFitsInItsWaitAndSaysHowManyEventsFoundNoRoom) {
   constexpr int kEvents = 400;
-  const auto event = [](int n) {
-    return Journal::Entry{fmt::format("{:03}", n), {{"pad", std::string(1000, '.')}}};
-  };
-  const size_t lineBytes =
-      fmt::format("{{\"event\": \"000\", \"params\": {{\"pad\": \"{}\"}}}}\n", std::string(1000, '.')).size();
+  const std::string pad(1000, '.');
+  const size_t lineBytes = fmt::format(R"({{"event": "000", "params": {{"pad": "{}"}}}})", pad).size() + 1;
   const int fitting = int(Journal::kMaxWaitingBytes / lineBytes);
+  std::vector<std::string> expected;
   {
     Journal journal(data.Path(), "events.jsonl");
-    {
-      const Testing::FullDisk full;
-      for (int n = 0; n < kEvents; ++n) journal.Add(event(n));
+    const Testing::FullDisk full;
+    for (int n = 0; n < kEvents; ++n) {
+      journal.Add({fmt::format("{:03}", n), {{"pad", pad}}});
+      if (n < fitting) expected.push_back(fmt::format("{:03}", n));
     }
-    journal.TryAgain();
-    journal.Add({"after"});
   }
-  std::vector<std::string> expected;
-  for (int n = 0; n < fitting; ++n) expected.push_back(fmt::format("{:03}", n));
-  expected.push_back("after");
+  // The journal is closed with room again.
   std::vector<std::string> written;
   std::istringstream lines(ReadFile(data / "events.jsonl"));
   for (std::string line; std::getline(lines, line);)
-    written.push_back(DataNode::Parse(line, "line")["event"].Text());
+    written.push_back(DataNode::Parse(line, "events.jsonl")["event"].Text());
   EXPECT_EQ(written, expected);
   EXPECT_TRUE(log.Contains(fmt::format("{} events found no room to wait, and are lost", kEvents - fitting)));
+}
+
+TEST_F(StandIns, TheJournalsWriteWhatWaitedWithinASecondOfPlayOrAtAPause) {
+  const std::vector<std::pair<const char*, std::function<void()>>> chances = {
+      {"a second of play", [&] { Run(1.1f); }},
+      {"a pause", [&] { phone->SetInBackground(true); }},
+  };
+  for (const auto& [chance, take] : chances) {
+    SwitchOn();
+    {
+      const Testing::FullDisk full;
+      Sdks().analytics.Send(chance, {});
+      Sdks().measurement.Send(chance, {});
+    }
+    take();
+    for (const char* name : {"analytics.jsonl", "measurement.jsonl"})
+      EXPECT_THAT(ReadFile(data / name),
+                  testing::EndsWith(fmt::format("{{\"event\": \"{}\", \"params\": {{}}}}\n", chance)))
+          << name << " after " << chance;
+  }
 }
 
 TEST_F(StandIns, TheBannerTakesOnlyItsOwnTouchesAndFollowsAResize) {

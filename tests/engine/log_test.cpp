@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <regex>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -11,13 +12,14 @@
 namespace Engine {
 namespace {
 
-/// What follows each line's time and level.
+/// What follows each line's time and level, or the line marked as torn.
 std::vector<std::string> TextsIn(const std::filesystem::path& file) {
+  static const std::regex kLine(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[\w+\] (.*))");
   std::vector<std::string> texts;
   std::istringstream lines(ReadFile(file));
   for (std::string line; std::getline(lines, line);) {
-    const size_t start = line.find("] ", line.find("] ") + 2);
-    texts.push_back(start == line.npos ? "torn: " + line : line.substr(start + 2));
+    std::smatch parts;
+    texts.push_back(std::regex_match(line, parts, kLine) ? parts[1].str() : "torn: " + line);
   }
   return texts;
 }
