@@ -1,3 +1,4 @@
+#include <fstream>
 #include <sstream>
 
 #include "engine/graphics/screen.h"
@@ -37,15 +38,17 @@ TEST_F(StandIns, TheJournalSurvivesAFolderItCannotWriteIn) {
   }
   EXPECT_THAT(log.Lines(Log::Level::Warning),
               testing::ElementsAre(testing::HasSubstr("can't be written"),
-                                   testing::HasSubstr("2 events that waited for room are lost")));
+                                   testing::HasSubstr("events that waited for room, lost: 2")));
 }
 
 TEST_F(StandIns, TheJournalTearsNoLineOnAFullDiskAndWritesWhatWaitedInOrderOnceThereIsRoom) {
-  const std::string before = "{\"event\": \"before\", \"params\": {}}\n";
+  // The second line comes from another program that writes to the same file.
+  const std::string before = "{\"event\": \"before\", \"params\": {}}\n{\"event\": \"other\"}\n";
   const Log::Capture infos;
   {
     Journal journal(data.Path(), "events.jsonl");
     journal.Add({"before"});
+    std::ofstream(data / "events.jsonl", std::ios::app) << "{\"event\": \"other\"}\n";
     {
       // Room for part of the next line.
       const Testing::FullDisk full(before.size() + 10);
@@ -83,7 +86,7 @@ TEST_F(StandIns, TheJournalKeepsWhatFitsInItsWaitAndSaysHowManyEventsFoundNoRoom
   for (std::string line; std::getline(lines, line);)
     written.push_back(DataNode::Parse(line, "events.jsonl")["event"].Text());
   EXPECT_EQ(written, expected);
-  EXPECT_TRUE(log.Contains(fmt::format("{} events found no room to wait, and are lost", kEvents - fitting)));
+  EXPECT_TRUE(log.Contains(fmt::format("events that found no room to wait, lost: {}", kEvents - fitting)));
 }
 
 TEST_F(StandIns, TheJournalsWriteWhatWaitedWithinASecondOfPlayOrAtAPause) {

@@ -49,7 +49,8 @@ TEST(LogFile, OnAFullDiskKeepsWholeLinesInOrderAndSaysHowManyFoundNoRoomToWait) 
     ++kept;
   EXPECT_GT(kept, 0);
   ASSERT_EQ(int(texts.size()), kept + 3) << "a line of its own says how many were lost";
-  EXPECT_EQ(texts[kept + 1], fmt::format("{} lines of the log were lost for want of room", kLines - kept));
+  EXPECT_EQ(texts[kept + 1],
+            fmt::format("Lines of the log that found no room to wait, lost: {}", kLines - kept));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ Journal::~Journal() {
   if (!file) return;
   Tell(file->TryAgain());
   if (file->Unwritten() > 0)
-    Engine::Log::Warning("{}: {} events that waited for room are lost", file->Path().string(),
+    Engine::Log::Warning("{}: events that waited for room, lost: {}", file->Path().string(),
                          file->Unwritten());
 }
 
@@ -64,9 +64,10 @@ void Journal::Tell(const Engine::LineFile::Change& change) const {
   if (change.fellBehind)
     Engine::Log::Warning("{} can't be written ({}): its events wait for room", file->Path().string(),
                          file->Problem());
-  if (change.caughtUp) Engine::Log::Info("{} has room again, and the events that waited", file->Path().string());
+  if (change.caughtUp)
+    Engine::Log::Info("{} has room again, and the events that waited", file->Path().string());
   if (change.dropped > 0)
-    Engine::Log::Warning("{}: {} events found no room to wait, and are lost", file->Path().string(),
+    Engine::Log::Warning("{}: events that found no room to wait, lost: {}", file->Path().string(),
                          change.dropped);
 }
 

@@ -89,14 +89,23 @@ bool LineFile::WriteWhole(const std::string& line) {
       continue;
     } else {
       problem = result < 0 ? std::generic_category().message(errno) : "nothing could be written";
-      // Take back the part that fit, so that the line is written whole when there is room. Should even that
-      // fail, the file is opened afresh next time, to go on from wherever it then ends.
-      if (written > 0 && ::ftruncate(descriptor, off_t(fileBytes)) != 0) Close();
+      if (written > 0) TakeBack(written);
       return false;
     }
   }
   fileBytes += written;
   return true;
+}
+
+void LineFile::TakeBack(size_t written) {
+  // The file is measured again, as another program may have added to it since it was opened. Should this
+  // fail, the file is opened afresh next time, to go on from wherever it then ends.
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || ::ftruncate(descriptor, status.st_size - off_t(written)) != 0) {
+    Close();
+    return;
+  }
+  fileBytes = uintmax_t(status.st_size) - written;
 }
 
 bool LineFile::Open() {

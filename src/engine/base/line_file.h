@@ -58,6 +58,8 @@ class LineFile {
   void WriteWaiting();
   bool Write(const std::string& line);
   bool WriteWhole(const std::string& line);
+  /// Removes the part of a line that fit, so that the line is written whole when there is room.
+  void TakeBack(size_t written);
   bool Open();
   void Close();
 

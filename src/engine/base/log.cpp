@@ -43,7 +43,7 @@ class FileSink final : public spdlog::sinks::base_sink<std::mutex> {
   void flush_() override { lines.TryAgain(); }
 
   std::string DroppedLine(size_t dropped) {
-    const std::string text = fmt::format("{} lines of the log were lost for want of room", dropped);
+    const std::string text = fmt::format("Lines of the log that found no room to wait, lost: {}", dropped);
     spdlog::memory_buf_t line;
     formatter_->format(spdlog::details::log_msg("", spdlog::level::warn, text), line);
     return {line.data(), line.size()};
