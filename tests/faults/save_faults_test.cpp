@@ -19,9 +19,6 @@ constexpr const char* kTestNames[] = {"FullDisk", "DeviceError", "HeldLock"};
 /// Checks what the save holds after each scripted run, and gathers what went wrong.
 class SaveFaults : public ScriptedRun, public testing::WithParamInterface<Fault> {
  protected:
-  /// Within that many frames of the disk's having room again, a game in the background stores what waits.
-  static constexpr int kBackgroundRetryFrames = 72;
-
   void Note(const std::string& what, const std::string& where) { findings[what].push_back(where); }
 
   /// What every reboot must find, at the end of a run or after a kill.
@@ -44,30 +41,34 @@ class SaveFaults : public ScriptedRun, public testing::WithParamInterface<Fault>
   void CheckRun(const std::optional<Stuck>& stuck, const Progress& before, const std::string& where) {
     if (stuck) Note(fmt::format("stuck waiting for {}", stuck->what()), where + " " + stuck->detail);
     for (const std::string& error : TakeErrors()) Note("an error was logged", where + ": " + error);
-    if (const int64_t asked = vfs.AskedToSleep(); asked > 0)
-      Note("the game waited for a lock", fmt::format("{}: {} ms", where, asked / 1000));
+    if (run.longestFrameWait > 0)
+      Note("a frame waited for a lock", fmt::format("{}: {} ms", where, run.longestFrameWait / 1000));
+    if (run.longestStartWait > int64_t(settings.saveTiming.startWaitSeconds * 1e6f) + kFrameMicroseconds)
+      Note("a start waited too long for a lock", fmt::format("{}: {} ms", where, run.longestStartWait / 1000));
 
     CheckSound(folder->Path(), where);
     const Progress stored = SaveReader(folder->Path() / "save.db").Read();
     CheckKept(stored, before, where);
-    if (!run.finished || !run.letGoFrame) return;
-    const int letGo = *run.letGoFrame;
-    if (letGo + kBackgroundRetryFrames <= run.killFrame) {
-      const Progress kept = SaveReader(killed->Path() / "save.db").Read();
-      if (kept != run.atPause)
-        Note("a kill in the background lost what was played",
-             where + ": " + run.atPause.Text() + " became " + kept.Text());
-    }
-    if (letGo <= run.firstQuitFrame) {
-      Progress reread = run.atSecondStart;
-      --reread.opens;
-      if (reread != run.atFirstQuit)
-        Note("the second start lacks what was played before the quit",
-             where + ": " + run.atFirstQuit.Text() + " became " + reread.Text());
-    }
-    if (letGo <= run.secondQuitFrame && stored != run.atSecondQuit)
-      Note("the last quit lost what was played",
-           where + ": " + run.atSecondQuit.Text() + " became " + stored.Text());
+    if (run.finished && run.letGoFrame) CheckPlayedAfter(*run.letGoFrame, stored, where);
+  }
+
+  /// What was played once the fault had let go, and then paused on or quit, is there.
+  void CheckPlayedAfter(int letGo, const Progress& stored, const std::string& where) {
+    const auto expect = [&](bool due, const Progress& played, const Progress& found, const char* what) {
+      if (due && found != played) Note(what, where + ": " + played.Text() + " became " + found.Text());
+    };
+    expect(letGo <= run.killFrame, run.atPause, SaveReader(killed->Path() / "save.db").Read(),
+           "a kill in the background lost what was played");
+    expect(letGo <= run.firstQuitFrame, run.atFirstQuit, run.storedAtFirstQuit,
+           "the quit lost what was played");
+    Progress reread = run.atSecondStart;
+    --reread.opens;
+    expect(letGo <= run.secondBootFrame, run.storedAtFirstQuit, reread,
+           "the second start didn't read the save whole");
+    // A start that read the save only in part may leave what it plays unsaved, rather than write it over
+    // more.
+    expect(letGo <= run.secondQuitFrame && reread == run.storedAtFirstQuit, run.atSecondQuit, stored,
+           "the last quit lost what was played");
   }
 
   /// Fails the test with every finding, and how often each came.
@@ -75,7 +76,7 @@ class SaveFaults : public ScriptedRun, public testing::WithParamInterface<Fault>
     fmt::print("{}: {} runs in {:.1f} s\n", loop, runs, seconds);
     for (const auto& [what, where] : findings) {
       std::string examples;
-      for (size_t i = 0; i < std::min<size_t>(where.size(), 3); ++i) examples += "\n    " + where[i];
+      for (size_t i = 0; i < std::min<size_t>(where.size(), getenv("ALL_FINDINGS") ? 1000 : 3); ++i) examples += "\n    " + where[i];
       ADD_FAILURE() << what << ", in " << where.size() << " of " << runs << " runs, as" << examples;
     }
   }
@@ -95,12 +96,12 @@ TEST_P(SaveFaults, EachOperationFailingInTurnLosesNothingThatWasStoredOrPlayedAf
   ASSERT_FALSE(HasFatalFailure());
   CheckRun(std::nullopt, Progress{}, "without a fault");
   const int64_t runs = vfs.Count(fault);
-  for (int64_t nth = 0; nth < runs; ++nth) {
+  for (int64_t nth = getenv("FIRST_RUN") ? atoi(getenv("FIRST_RUN")) : 0; nth < runs; ++nth) {
     const int64_t place = PlaceOf(fault, nth);
     const Operation operation = clean.operations[size_t(place)];
     const std::string where = fmt::format("{} #{} ({}, in {})", kFaultNames[size_t(fault)], nth,
                                           kOperationNames[size_t(operation)], StepOf(place));
-    const auto stuck = PlayOnce(FaultyVfs::Plan{fault, nth});
+    const auto stuck = PlayOnce(FaultyVfs::Plan{fault, nth, kHoldFrames * kFrameMicroseconds});
     if (vfs.BeganAt() != operation) Note("the fault fell elsewhere than in the counting pass", where);
     CheckRun(stuck, StoredBefore(place), where);
   }

@@ -1,5 +1,8 @@
 #include "tests/faults/scripted_run.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "engine/graphics/camera.h"
@@ -23,17 +26,26 @@ ScriptedRun::~ScriptedRun() {
 }
 
 void ScriptedRun::Boot() {
+  const int64_t slept = vfs.AskedToSleep(mainThread);
   GameTest::Boot();
   game->onFrame.Subscribe(listener, [this](double) { OnFrame(); });
+  // A start may wait for another program's lock, and the fault may end meanwhile.
+  NoteLetGo();
+  sleptBefore = vfs.AskedToSleep(mainThread);
+  run.longestStartWait = std::max(run.longestStartWait, sleptBefore - slept);
 }
 
 void ScriptedRun::OnFrame() {
   ++run.frame;
+  vfs.Pass(kFrameMicroseconds);
+  NoteLetGo();
+  const int64_t slept = vfs.AskedToSleep(mainThread);
+  run.longestFrameWait = std::max(run.longestFrameWait, slept - std::exchange(sleptBefore, slept));
   if (recording) run.frames.emplace_back(Operations(), Progress::HeldByTheGame());
-  if (vfs.BeganAt() && !run.letGoFrame && ++heldFrames >= kHoldFrames) {
-    vfs.LetGo();
-    run.letGoFrame = run.frame;
-  }
+}
+
+void ScriptedRun::NoteLetGo() {
+  if (vfs.BeganAt() && !vfs.IsFailing() && !run.letGoFrame) run.letGoFrame = run.frame;
 }
 
 void ScriptedRun::Mark(const char* step) {
@@ -71,6 +83,7 @@ void ScriptedRun::Push(std::string_view name) {
 
 void ScriptedRun::BootToALevel() {
   Boot();
+  run.secondBootFrame = run.frame;
   Until(
       [&] {
         if (Ads().IsAskingConsent()) game->Tap(Desktop::AdStage::AcceptButton().Centre());
@@ -135,6 +148,9 @@ void ScriptedRun::Play() {
   run.pauseFrame = run.frame;
   game->GetPhone().SetInBackground(true);
   game->Run(2);
+  // The save retries on a thread of its own, by the clock on the wall.
+  if (run.letGoFrame > run.pauseFrame)
+    std::this_thread::sleep_for(std::chrono::duration<float>(settings.saveTiming.retrySeconds * 1.5f));
   run.atPause = Progress::HeldByTheGame();
   run.killFrame = run.frame;
   CopySave(settings.dataFolder, killed->Path());
@@ -144,6 +160,8 @@ void ScriptedRun::Play() {
   Mark("the quit");
   run.firstQuitFrame = run.frame;
   Quit(run.atFirstQuit);
+  CopySave(settings.dataFolder, quitted->Path());
+  run.storedAtFirstQuit = SaveReader(quitted->Path() / "save.db").Read();
   Mark("the second start");
   BootToALevel();
   run.atSecondStart = Progress::HeldByTheGame();
@@ -158,9 +176,9 @@ std::optional<Stuck> ScriptedRun::PlayOnce(std::optional<FaultyVfs::Plan> plan) 
   game.reset();
   folder.emplace();
   killed.emplace();
+  quitted.emplace();
   settings.dataFolder = folder->Path();
   run = {};
-  heldFrames = 0;
   vfs.Reset(plan);
   std::optional<Stuck> stuck;
   try {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/faults/progress.h"
@@ -22,10 +23,12 @@ struct Stuck : std::runtime_error {
 /// One scripted run of the whole game, from a first start to a second, with its save behind a faulty VFS: a
 /// first start with its consent, a win, a stat upgrade, a win that ends in the reward window and its
 /// advertisement, the gift box, a pause that ends in a kill whose files are kept, a resume, a quit, and a
-/// second start and quit. A planned fault lasts `kHoldFrames` of the phone's frames, then lets go.
+/// second start and quit. A planned fault lasts `kHoldFrames` of the phone's frames, in the background too,
+/// then lets go.
 class ScriptedRun : public ScreenTest {
  protected:
   static constexpr int kHoldFrames = 10;
+  static constexpr int64_t kFrameMicroseconds = 16'667;
 
   /// What happened in one run, each moment as the frames counted up to it.
   struct Run {
@@ -34,9 +37,16 @@ class ScriptedRun : public ScreenTest {
     /// Where each step of the script began, by operations done.
     std::vector<std::pair<int64_t, std::string>> steps;
     int frame = 0;
+    /// The fault let go during this frame, or at the end of the start before it.
     std::optional<int> letGoFrame;
-    int pauseFrame = 0, killFrame = 0, firstQuitFrame = 0, secondQuitFrame = 0;
+    int pauseFrame = 0, killFrame = 0, firstQuitFrame = 0, secondBootFrame = 0, secondQuitFrame = 0;
+    /// As the game held it.
     Progress atPause, atFirstQuit, atSecondStart, atSecondQuit;
+    /// In the file when the first quit was over.
+    Progress storedAtFirstQuit;
+    /// The most that SQLite asked to sleep on the main thread in one start, before its first frame, and in one
+    /// frame, in microseconds.
+    int64_t longestStartWait = 0, longestFrameWait = 0;
     bool finished = false;
   };
 
@@ -70,6 +80,8 @@ class ScriptedRun : public ScreenTest {
   std::optional<TempFolder> folder;
   /// What a kill in the background left.
   std::optional<TempFolder> killed;
+  /// What the first quit left.
+  std::optional<TempFolder> quitted;
   Run run;
   Clean clean;
 
@@ -77,6 +89,7 @@ class ScriptedRun : public ScreenTest {
   void Play();
   void Boot();
   void OnFrame();
+  void NoteLetGo();
   void Mark(const char* step);
   int64_t Operations() const;
 
@@ -89,7 +102,8 @@ class ScriptedRun : public ScreenTest {
   void Quit(Progress& held);
 
   bool recording = false;
-  int heldFrames = 0;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  int64_t sleptBefore = 0;
   const Tracked listener;
 };
 

@@ -215,8 +215,8 @@ int Randomness(sqlite3_vfs* vfs, int size, char* out) {
   return Owner(vfs).Real().xRandomness(&Owner(vfs).Real(), size, out);
 }
 
-int Sleep(sqlite3_vfs* vfs, int microseconds) {
-  Owner(vfs).NoteSleep(microseconds);
+int SleepFor(sqlite3_vfs* vfs, int microseconds) {
+  Owner(vfs).Sleep(microseconds);
   return microseconds;
 }
 
@@ -251,7 +251,7 @@ FaultyVfs::FaultyVfs() : real(sqlite3_vfs_find(nullptr)), own(std::make_unique<s
       .xDlSym = DlSym,
       .xDlClose = DlClose,
       .xRandomness = Randomness,
-      .xSleep = Sleep,
+      .xSleep = SleepFor,
       .xCurrentTime = CurrentTime,
       .xGetLastError = GetLastError,
       .xCurrentTimeInt64 = CurrentTimeInt64,
@@ -281,7 +281,13 @@ void FaultyVfs::Reset(std::optional<Plan> next) {
   began.reset();
   operations.fill(0);
   faultable.fill(0);
-  asleep = 0;
+  asleep.clear();
+  failedFor = 0;
+}
+
+void FaultyVfs::Pass(int64_t microseconds) {
+  const std::lock_guard lock(mutex);
+  if (failing && (failedFor += microseconds) >= plan->microseconds) failing = false;
 }
 
 void FaultyVfs::LetGo() {
@@ -309,9 +315,10 @@ int64_t FaultyVfs::Count(Fault fault) const {
   return faultable[size_t(fault)];
 }
 
-int64_t FaultyVfs::AskedToSleep() const {
+int64_t FaultyVfs::AskedToSleep(std::thread::id thread) const {
   const std::lock_guard lock(mutex);
-  return asleep;
+  const auto found = asleep.find(thread);
+  return found != asleep.end() ? found->second : 0;
 }
 
 bool FaultyVfs::Enter(Operation operation) {
@@ -337,9 +344,12 @@ void FaultyVfs::Leave(Operation operation) {
   if (afterOperation) afterOperation(operation, number);
 }
 
-void FaultyVfs::NoteSleep(int64_t microseconds) {
-  const std::lock_guard lock(mutex);
-  asleep += microseconds;
+void FaultyVfs::Sleep(int64_t microseconds) {
+  {
+    const std::lock_guard lock(mutex);
+    asleep[std::this_thread::get_id()] += microseconds;
+  }
+  Pass(microseconds);
 }
 
 }  // namespace Testing

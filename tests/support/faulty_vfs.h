@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 struct sqlite3_vfs;
 
@@ -14,16 +16,22 @@ namespace Testing {
 /// Stands between SQLite and the disk for as long as it lives, as the default way to files, so that every
 /// connection of the process goes through it. It counts what SQLite asks of the disk, and can make one of
 /// those operations fail and go on failing, as a disk that fills, a device that errs or another program that
-/// holds the lock would, until it is told to let go. Connections must be closed before it ends.
+/// holds the lock would, for a while. Connections must be closed before it ends.
+///
+/// Nobody sleeps when SQLite asks to, as for a lock: the test is alone with its files, so waiting would
+/// change nothing but its length. The time asked for still counts towards the fault's end, as the time that
+/// the test says has passed does.
 class FaultyVfs {
  public:
   enum class Operation { Open, Read, Write, Sync, Truncate, Lock, ShmMap, ShmLock, kCount };
   enum class Fault { Full, IoError, Busy, kCount };
 
-  /// The failure of `fault` that begins at the `nth` operation that it can fail, counted from 0.
+  /// The failure of `fault` that begins at the `nth` operation that it can fail, counted from 0, and lasts
+  /// `microseconds`.
   struct Plan {
     Fault fault;
     int64_t nth;
+    int64_t microseconds;
   };
 
   FaultyVfs();
@@ -37,6 +45,8 @@ class FaultyVfs {
 
   /// Starts counting afresh, with the fault to come, or none.
   void Reset(std::optional<Plan> plan = std::nullopt);
+  /// Time has passed, as for a frame.
+  void Pass(int64_t microseconds);
   /// From now on nothing more fails.
   void LetGo();
   bool IsFailing() const;
@@ -47,9 +57,8 @@ class FaultyVfs {
   int64_t Count(Operation operation) const;
   /// Operations since the last reset that `fault` could have failed.
   int64_t Count(Fault fault) const;
-  /// Microseconds that SQLite has asked to wait since the last reset, as for a lock. Nobody waits: the test
-  /// is alone with its files, so waiting would change nothing but its length.
-  int64_t AskedToSleep() const;
+  /// Microseconds that SQLite has asked to wait on that thread since the last reset, as for a lock.
+  int64_t AskedToSleep(std::thread::id thread) const;
 
   /// Called after each operation, with the operation's number among its kind, from 0, once it has been done
   /// or has failed. It may look at the files but must not call SQLite.
@@ -58,7 +67,7 @@ class FaultyVfs {
   /// Whether the operation is to fail, and counts it. For the file methods.
   bool Enter(Operation operation);
   void Leave(Operation operation);
-  void NoteSleep(int64_t microseconds);
+  void Sleep(int64_t microseconds);
   Fault PlannedFault() const { return plan ? plan->fault : Fault::kCount; }
   sqlite3_vfs& Real() { return *real; }
 
@@ -71,7 +80,8 @@ class FaultyVfs {
   std::optional<Operation> began;
   std::array<int64_t, size_t(Operation::kCount)> operations{};
   std::array<int64_t, size_t(Fault::kCount)> faultable{};
-  int64_t asleep = 0;
+  std::map<std::thread::id, int64_t> asleep;
+  int64_t failedFor = 0;  ///< Microseconds.
 };
 
 }  // namespace Testing
