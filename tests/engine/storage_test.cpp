@@ -225,20 +225,21 @@ TEST_F(StorageThread, StoresWhatALockHeldBackOnItsOwnWhileTheStoreIsRead) {
   Reboot();
   SaveStore().SaveInt("level", 0);
   {
+    // Held back, while the save's own tries come and fail.
     const HeldLock other(data / "save.db");
-    for (int level = 1; level <= 50; ++level) SaveStore().SaveInt("level", level);
+    for (int level = 1; level <= 50; ++level) {
+      SaveStore().SaveInt("level", level);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   sqlite3* reader = nullptr;
   sqlite3_open((data / "save.db").c_str(), &reader);
   const auto stored = [reader] {
-    int level = -1;
-    sqlite3_exec(
-        reader, "SELECT value FROM save WHERE key = 'level'",
-        [](void* found, int, char** values, char**) {
-          return *static_cast<int*>(found) = std::atoi(values[0]), 0;
-        },
-        &level, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT value FROM save WHERE key = 'level'", -1, &statement, nullptr);
+    const int level = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
     return level;
   };
   // Nothing more is saved, so only the save itself can write it.
