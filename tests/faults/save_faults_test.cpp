@@ -44,7 +44,8 @@ class SaveFaults : public ScriptedRun, public testing::WithParamInterface<Fault>
     if (run.longestFrameWait > 0)
       Note("a frame waited for a lock", fmt::format("{}: {} ms", where, run.longestFrameWait / 1000));
     if (run.longestStartWait > int64_t(settings.saveTiming.startWaitSeconds * 1e6f) + kFrameMicroseconds)
-      Note("a start waited too long for a lock", fmt::format("{}: {} ms", where, run.longestStartWait / 1000));
+      Note("a start waited too long for a lock",
+           fmt::format("{}: {} ms", where, run.longestStartWait / 1000));
 
     CheckSound(folder->Path(), where);
     const Progress stored = SaveReader(folder->Path() / "save.db").Read();
@@ -76,7 +77,7 @@ class SaveFaults : public ScriptedRun, public testing::WithParamInterface<Fault>
     fmt::print("{}: {} runs in {:.1f} s\n", loop, runs, seconds);
     for (const auto& [what, where] : findings) {
       std::string examples;
-      for (size_t i = 0; i < std::min<size_t>(where.size(), getenv("ALL_FINDINGS") ? 1000 : 3); ++i) examples += "\n    " + where[i];
+      for (size_t i = 0; i < std::min<size_t>(where.size(), 3); ++i) examples += "\n    " + where[i];
       ADD_FAILURE() << what << ", in " << where.size() << " of " << runs << " runs, as" << examples;
     }
   }
@@ -96,7 +97,7 @@ TEST_P(SaveFaults, EachOperationFailingInTurnLosesNothingThatWasStoredOrPlayedAf
   ASSERT_FALSE(HasFatalFailure());
   CheckRun(std::nullopt, Progress{}, "without a fault");
   const int64_t runs = vfs.Count(fault);
-  for (int64_t nth = getenv("FIRST_RUN") ? atoi(getenv("FIRST_RUN")) : 0; nth < runs; ++nth) {
+  for (int64_t nth = 0; nth < runs; ++nth) {
     const int64_t place = PlaceOf(fault, nth);
     const Operation operation = clean.operations[size_t(place)];
     const std::string where = fmt::format("{} #{} ({}, in {})", kFaultNames[size_t(fault)], nth,

@@ -44,8 +44,8 @@ class ScriptedRun : public ScreenTest {
     Progress atPause, atFirstQuit, atSecondStart, atSecondQuit;
     /// In the file when the first quit was over.
     Progress storedAtFirstQuit;
-    /// The most that SQLite asked to sleep on the main thread in one start, before its first frame, and in one
-    /// frame, in microseconds.
+    /// The most that SQLite asked to sleep on the main thread in one start, before its first frame, and in
+    /// one frame, in microseconds.
     int64_t longestStartWait = 0, longestFrameWait = 0;
     bool finished = false;
   };

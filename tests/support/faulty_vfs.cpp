@@ -11,6 +11,10 @@ namespace {
 using Operation = FaultyVfs::Operation;
 using Fault = FaultyVfs::Fault;
 
+/// The slots of the write-ahead log's shared memory from which on there are the readers' marks, after the
+/// locks for writing, checkpoints and recovery.
+constexpr int kFirstReadMark = 3;
+
 /// A file of the real VFS, with the way back to ours in front of it.
 struct File {
   sqlite3_file base;
@@ -47,9 +51,10 @@ int ErrorOf(Operation operation, Fault fault) {
 
 /// Runs `operation` on the real file unless it is to fail.
 template <class Call>
-int Guarded(sqlite3_file* file, Operation operation, Call call) {
+int Guarded(sqlite3_file* file, Operation operation, Call call,
+            std::optional<FaultyVfs::LockRequest> lock = std::nullopt) {
   FaultyVfs& vfs = *Of(file).vfs;
-  const bool fails = vfs.Enter(operation);
+  const bool fails = vfs.Enter(operation, lock);
   const int result = fails ? ErrorOf(operation, vfs.PlannedFault()) : call(Of(file).Real());
   vfs.Leave(operation);
   return result;
@@ -121,8 +126,11 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
 int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
   // Letting go of a lock can't be refused.
   if ((flags & SQLITE_SHM_UNLOCK) != 0) return Methods(file).xShmLock(Of(file).Real(), offset, n, flags);
-  return Guarded(file, Operation::ShmLock,
-                 [&](sqlite3_file* real) { return real->pMethods->xShmLock(real, offset, n, flags); });
+  return Guarded(
+      file, Operation::ShmLock,
+      [&](sqlite3_file* real) { return real->pMethods->xShmLock(real, offset, n, flags); },
+      FaultyVfs::LockRequest{
+          .shm = true, .first = offset, .count = n, .exclusive = (flags & SQLITE_SHM_EXCLUSIVE) != 0});
 }
 
 void ShmBarrier(sqlite3_file* file) {
@@ -279,6 +287,7 @@ void FaultyVfs::Reset(std::optional<Plan> next) {
   plan = next;
   failing = false;
   began.reset();
+  held.reset();
   operations.fill(0);
   faultable.fill(0);
   asleep.clear();
@@ -321,18 +330,33 @@ int64_t FaultyVfs::AskedToSleep(std::thread::id thread) const {
   return found != asleep.end() ? found->second : 0;
 }
 
-bool FaultyVfs::Enter(Operation operation) {
+bool FaultyVfs::LockRequest::MeetsHolderOf(const LockRequest& held) const {
+  if (shm != held.shm) return false;
+  // A level of the file's lock that was refused is refused with every level above it.
+  if (!shm) return first >= held.first;
+  const bool overlaps = first < held.first + held.count && held.first < first + count;
+  // One that refused a shared slot holds it alone; one that refused only a slot of our own may share it.
+  return overlaps && (!held.exclusive || exclusive);
+}
+
+bool FaultyVfs::Enter(Operation operation, std::optional<LockRequest> request) {
   const std::lock_guard lock(mutex);
   ++operations[size_t(operation)];
   for (size_t fault = 0; fault < faultable.size(); ++fault) {
     if (!CanFail(operation, Fault(fault))) continue;
     if (plan && plan->fault == Fault(fault) && faultable[fault] == plan->nth && !began) {
       began = operation;
+      held = request;
       failing = true;
     }
     ++faultable[fault];
   }
-  return failing && CanFail(operation, plan->fault);
+  if (!failing || !CanFail(operation, plan->fault)) return false;
+  if (plan->fault != Fault::Busy) return true;
+  if (!request || !held || !request->MeetsHolderOf(*held)) return false;
+  // Another program holds a reader's mark alone only for as long as it takes to move it.
+  if (held->shm && held->first >= kFirstReadMark) failing = false;
+  return true;
 }
 
 void FaultyVfs::Leave(Operation operation) {

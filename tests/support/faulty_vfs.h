@@ -40,7 +40,8 @@ class FaultyVfs {
   FaultyVfs& operator=(const FaultyVfs&) = delete;
 
   /// Whether `fault` can come from `operation`: a full disk from what makes a file grow, another program's
-  /// hold from a lock, and an error of the device from anything.
+  /// hold from a lock, and an error of the device from anything. While a full disk or an erring device lasts,
+  /// every operation that it can fail fails; while another program holds a lock, only those that meet it.
   static bool CanFail(Operation operation, Fault fault);
 
   /// Starts counting afresh, with the fault to come, or none.
@@ -64,8 +65,19 @@ class FaultyVfs {
   /// or has failed. It may look at the files but must not call SQLite.
   std::function<void(Operation, int64_t)> afterOperation;
 
+  /// A lock asked for: a level of the file's lock, or slots of the shared memory's.
+  struct LockRequest {
+    bool shm = false;
+    int first = 0;  ///< The level, or the first slot.
+    int count = 1;
+    bool exclusive = true;
+
+    /// Whether another program that holds what made `held` fail also makes this fail.
+    bool MeetsHolderOf(const LockRequest& held) const;
+  };
+
   /// Whether the operation is to fail, and counts it. For the file methods.
-  bool Enter(Operation operation);
+  bool Enter(Operation operation, std::optional<LockRequest> lock = std::nullopt);
   void Leave(Operation operation);
   void Sleep(int64_t microseconds);
   Fault PlannedFault() const { return plan ? plan->fault : Fault::kCount; }
@@ -78,6 +90,8 @@ class FaultyVfs {
   std::optional<Plan> plan;
   bool failing = false;
   std::optional<Operation> began;
+  /// What another program holds, for a held lock.
+  std::optional<LockRequest> held;
   std::array<int64_t, size_t(Operation::kCount)> operations{};
   std::array<int64_t, size_t(Fault::kCount)> faultable{};
   std::map<std::thread::id, int64_t> asleep;
