@@ -105,6 +105,24 @@ void ScriptedRun::UntilLevel(int level) {
   Until([level] { return Game::Level() == level && Game::State() == GameState::Prepare; }, "the next level");
 }
 
+void ScriptedRun::PauseAndResume() {
+  // The system ends the game while it is in the background; its files are looked at later.
+  Mark("a pause");
+  Pause& pause = run.pauses.emplace_back();
+  pause.frame = run.frame;
+  game->GetPhone().SetInBackground(true);
+  game->Run(2);
+  // The save retries on a thread of its own, by the clock on the wall.
+  if (run.letGoFrame > pause.frame)
+    std::this_thread::sleep_for(std::chrono::duration<float>(settings.saveTiming.retrySeconds * 1.5f));
+  pause.held = Progress::HeldByTheGame();
+  pause.killFrame = run.frame;
+  CopySave(settings.dataFolder, pause.killed.Path());
+  Mark("a resume");
+  game->GetPhone().SetInBackground(false);
+  game->Step(kHoldFrames + 5);
+}
+
 void ScriptedRun::Quit(Progress& held) {
   game->GetPhone().App().Quit();
   held = Progress::HeldByTheGame();
@@ -142,21 +160,12 @@ void ScriptedRun::Play() {
   ReportDestroyed(0.5f);
   Until([] { return Box().GetState() == Runtime::GiftBox::State::Active; }, "the gift box", 40);
   Box().Explosion();
-  game->Run(0.5f);
-  // The system ends the game while it is in the background; its files are looked at later.
-  Mark("the pause");
-  run.pauseFrame = run.frame;
-  game->GetPhone().SetInBackground(true);
-  game->Run(2);
-  // The save retries on a thread of its own, by the clock on the wall.
-  if (run.letGoFrame > run.pauseFrame)
-    std::this_thread::sleep_for(std::chrono::duration<float>(settings.saveTiming.retrySeconds * 1.5f));
-  run.atPause = Progress::HeldByTheGame();
-  run.killFrame = run.frame;
-  CopySave(settings.dataFolder, killed->Path());
-  Mark("the resume");
-  game->GetPhone().SetInBackground(false);
+  // A pause soon after a held-back payment could be stored, with the player's record as it was.
+  game->Step(kHoldFrames + 5);
+  PauseAndResume();
+  // A second pause with a newer record to store, which may be held back in the background.
   game->Run(1);
+  PauseAndResume();
   Mark("the quit");
   run.firstQuitFrame = run.frame;
   Quit(run.atFirstQuit);
@@ -175,7 +184,6 @@ void ScriptedRun::Play() {
 std::optional<Stuck> ScriptedRun::PlayOnce(std::optional<FaultyVfs::Plan> plan) {
   game.reset();
   folder.emplace();
-  killed.emplace();
   quitted.emplace();
   settings.dataFolder = folder->Path();
   run = {};
@@ -204,8 +212,8 @@ void ScriptedRun::Count(const std::function<void(const Progress&)>& afterWrite) 
   vfs.afterOperation = {};
   recording = false;
   ASSERT_FALSE(stuck) << stuck->what() << " " << stuck->detail;
-  clean.run = run;
-  for (const auto& [operations, held] : run.frames) clean.spent.emplace(held.Upgrades(), held.Spent());
+  clean.run = std::move(run);
+  for (const auto& [operations, held] : clean.run.frames) clean.spent.emplace(held.Upgrades(), held.Spent());
 }
 
 int64_t ScriptedRun::PlaceOf(FaultyVfs::Fault fault, int64_t nth) const {

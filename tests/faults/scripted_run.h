@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,13 +23,22 @@ struct Stuck : std::runtime_error {
 
 /// One scripted run of the whole game, from a first start to a second, with its save behind a faulty VFS: a
 /// first start with its consent, a win, a stat upgrade, a win that ends in the reward window and its
-/// advertisement, the gift box, a pause that ends in a kill whose files are kept, a resume, a quit, and a
-/// second start and quit. A planned fault lasts `kHoldFrames` of the phone's frames, in the background too,
-/// then lets go.
+/// advertisement, the gift box, two pauses that each end in a kill whose files are kept and a resume, a
+/// quit, and a second start and quit. A planned fault lasts `kHoldFrames` of the phone's frames, in the
+/// background too, then lets go.
 class ScriptedRun : public ScreenTest {
  protected:
   static constexpr int kHoldFrames = 10;
   static constexpr int64_t kFrameMicroseconds = 16'667;
+
+  /// A pause that ends in a kill in the background.
+  struct Pause {
+    int frame = 0, killFrame = 0;
+    /// As the game held it.
+    Progress held;
+    /// What the kill left.
+    TempFolder killed;
+  };
 
   /// What happened in one run, each moment as the frames counted up to it.
   struct Run {
@@ -39,9 +49,10 @@ class ScriptedRun : public ScreenTest {
     int frame = 0;
     /// The fault let go during this frame, or at the end of the start before it.
     std::optional<int> letGoFrame;
-    int pauseFrame = 0, killFrame = 0, firstQuitFrame = 0, secondBootFrame = 0, secondQuitFrame = 0;
+    std::list<Pause> pauses;
+    int firstQuitFrame = 0, secondBootFrame = 0, secondQuitFrame = 0;
     /// As the game held it.
-    Progress atPause, atFirstQuit, atSecondStart, atSecondQuit;
+    Progress atFirstQuit, atSecondStart, atSecondQuit;
     /// In the file when the first quit was over.
     Progress storedAtFirstQuit;
     /// The most that SQLite asked to sleep on the main thread in one start, before its first frame, and in
@@ -78,8 +89,6 @@ class ScriptedRun : public ScreenTest {
 
   FaultyVfs vfs;
   std::optional<TempFolder> folder;
-  /// What a kill in the background left.
-  std::optional<TempFolder> killed;
   /// What the first quit left.
   std::optional<TempFolder> quitted;
   Run run;
@@ -99,6 +108,7 @@ class ScriptedRun : public ScreenTest {
   void Push(std::string_view name);
   void Win();
   void UntilLevel(int level);
+  void PauseAndResume();
   void Quit(Progress& held);
 
   bool recording = false;
