@@ -58,9 +58,13 @@ class SaveFaults : public ScriptedRun, public testing::WithParamInterface<Fault>
     const auto expect = [&](bool due, const Progress& played, const Progress& found, const char* what) {
       if (due && found != played) Note(what, where + ": " + played.Text() + " became " + found.Text());
     };
-    for (const Pause& pause : run.pauses)
+    for (const Pause& pause : run.pauses) {
+      expect(letGo <= pause.frame && pause.noticed, pause.heldAtOnce,
+             SaveReader(pause.killedAtOnce.Path() / "save.db").Read(),
+             "a pause didn't store what was played");
       expect(letGo <= pause.killFrame, pause.held, SaveReader(pause.killed.Path() / "save.db").Read(),
              "a kill in the background lost what was played");
+    }
     expect(letGo <= run.firstQuitFrame, run.atFirstQuit, run.storedAtFirstQuit,
            "the quit lost what was played");
     Progress reread = run.atSecondStart;

@@ -110,10 +110,14 @@ void ScriptedRun::PauseAndResume() {
   Mark("a pause");
   Pause& pause = run.pauses.emplace_back();
   pause.frame = run.frame;
+  pause.noticed = !game->GetPhone().App().IsPaused();
   game->GetPhone().SetInBackground(true);
+  pause.heldAtOnce = Progress::HeldByTheGame();
+  CopySave(settings.dataFolder, pause.killedAtOnce.Path());
   game->Run(2);
-  // The save retries on a thread of its own, by the clock on the wall.
-  if (run.letGoFrame > pause.frame)
+  // The save retries on a thread of its own, by the clock on the wall. It needs a moment once the fault is
+  // over, as when the game was paused already behind an advertisement.
+  if (run.letGoFrame)
     std::this_thread::sleep_for(std::chrono::duration<float>(settings.saveTiming.retrySeconds * 1.5f));
   pause.held = Progress::HeldByTheGame();
   pause.killFrame = run.frame;
@@ -186,6 +190,9 @@ std::optional<Stuck> ScriptedRun::PlayOnce(std::optional<FaultyVfs::Plan> plan) 
   folder.emplace();
   quitted.emplace();
   settings.dataFolder = folder->Path();
+  // Quick enough for a pause to wait for, and still slower than the few frames between a fault's end and the
+  // pause that must store what it held back.
+  settings.saveTiming.retrySeconds = kRetrySeconds;
   run = {};
   vfs.Reset(plan);
   std::optional<Stuck> stuck;

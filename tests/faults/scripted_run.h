@@ -30,14 +30,17 @@ class ScriptedRun : public ScreenTest {
  protected:
   static constexpr int kHoldFrames = 10;
   static constexpr int64_t kFrameMicroseconds = 16'667;
+  static constexpr float kRetrySeconds = 0.01f;  ///< Of real time, between the save's own tries.
 
   /// A pause that ends in a kill in the background.
   struct Pause {
     int frame = 0, killFrame = 0;
-    /// As the game held it.
-    Progress held;
-    /// What the kill left.
-    TempFolder killed;
+    /// Whether the game was told of it, or was paused already, as behind an advertisement.
+    bool noticed = false;
+    /// As the game held it, right after the notice and at the kill.
+    Progress heldAtOnce, held;
+    /// What a kill would have left right after the notice, and what the kill left.
+    TempFolder killedAtOnce, killed;
   };
 
   /// What happened in one run, each moment as the frames counted up to it.
