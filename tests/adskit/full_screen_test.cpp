@@ -109,7 +109,9 @@ TEST_F(SilentNetwork, ALateReportOfAShowGivenUpOnEndsNoLaterRequest) {
     const char* seen;
   } cases[] = {
       {AdFormat::Interstitial,
-       [this](const std::string& name) { Ads().ShowInterstitial(Note(name), Note("refused"), "PassLevel", true); },
+       [this](const std::string& name) {
+         Ads().ShowInterstitial(Note(name), Note("refused"), "PassLevel", true);
+       },
        "go on"},
       {AdFormat::Rewarded,
        [this](const std::string& name) {
