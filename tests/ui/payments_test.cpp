@@ -3,7 +3,7 @@
 #include "core/interfaces/supply.h"
 #include "engine/graphics/camera.h"
 #include "gameplay/level/gift_box.h"
-#include "tests/support/counted_sleeps.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/held_lock.h"
 #include "tests/ui/screen_test.h"
@@ -206,19 +206,20 @@ TEST_F(LockedSave, HoldsUpNoFrameAndGetsAllThatWaitedOnceLetGo) {
 
   int paid = 0;
   {
-    // From the start on, so that the count of starts waits too.
-    const CountedSleeps sleeps;
+    // From the start on, so that the count of starts waits too. Nothing fails through it: it only counts
+    // SQLite's waits for a lock.
+    FaultyVfs disk;
     std::optional<HeldLock> other(std::in_place, data / "save.db");
     Boot();
     Press("UpgradeDamage");
     paid = Gold();
     ASSERT_LT(paid, 5000);
     game->Run(5);
-    EXPECT_EQ(sleeps.Count(), 0) << "a wait for the lock";
+    EXPECT_EQ(disk.AskedToSleep(std::this_thread::get_id()), 0) << "a wait for the lock";
 
     other.reset();
     PlayFor(*game, std::chrono::seconds(2));
-    // Its connection counts on the counting to the end.
+    // Its connections must close while it still stands.
     LeaveAsKilled();
   }
   Boot();

@@ -56,11 +56,15 @@ Database::Database(const fs::path& folder, const std::vector<std::string>& table
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
+  // Opening makes the file, so whether there was one to keep is known only before.
+  bool existed = fs::exists(file, ignored);
   int result = Open(timing.startWaitSeconds);
-  if (MeansDamage(result) && SetAside()) result = Open();
+  if (MeansDamage(result) && SetAside()) {
+    existed = false;
+    result = Open();
+  }
   if (result == SQLITE_OK) return;
   connection.reset();
-  const bool existed = fs::exists(file, ignored);
   if (ReadAsItStands() || !existed) {
     WarnUnsaved(result);
     return;
