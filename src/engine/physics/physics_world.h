@@ -5,6 +5,7 @@
 #include "engine/base/shared.h"
 #include "engine/physics/actor.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/dynamics_world.h"
 
 namespace Engine {
 
@@ -37,7 +38,7 @@ class PhysicsWorld {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{dispatcher, broadphase, solver, configuration};
 
   std::vector<Actor*> falling;
   std::vector<Ref<Collider>> changedColliders;
