@@ -1,6 +1,7 @@
 #include "engine/physics/queries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/jobs/jobs.h"
@@ -10,13 +11,14 @@
 namespace Engine {
 namespace {
 
-constexpr float kRayMicroseconds = 1;  ///< Against the surfaces of a building.
+constexpr float kRayMicroseconds = 1;     ///< Against the surfaces of a building.
+constexpr float kBoxMicroseconds = 0.3f;  ///< Against the boxes around them.
 
-/// Walks down one of Bullet's box trees, into the boxes that `reaches` accepts.
+/// Walks down one of Bullet's box trees, into the boxes that `reaches` accepts. The test takes Bullet's own
+/// box: a ray meets some thirty of them on its way to a chunk, so what a test costs counts.
 template <class Reaches, class Visit>
 void Walk(const btDbvtNode* node, const Reaches& reaches, const Visit& visit) {
-  if (node == nullptr || !reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())}))
-    return;
+  if (node == nullptr || !reaches(node->volume)) return;
   if (node->isleaf()) return visit(*node);
   Walk(node->childs[0], reaches, visit);
   Walk(node->childs[1], reaches, visit);
@@ -32,7 +34,7 @@ void ForEachActor(const Reaches& reaches, const Visit& visit) {
   }
 }
 
-/// `reaches` works in the actor's space.
+/// `reaches` works in the actor's space, on Bullet's boxes.
 template <class Reaches, class Visit>
 void ForEachPart(const Actor& actor, LayerMask mask, const Reaches& reaches, const Visit& visit) {
   const auto consider = [&](const Actor::Part& part) {
@@ -40,9 +42,9 @@ void ForEachPart(const Actor& actor, LayerMask mask, const Reaches& reaches, con
   };
   if (const btDbvt* tree = actor.compound ? actor.compound->getDynamicAabbTree() : nullptr) {
     // A hull may fall a little short of its surface, which a ray can still hit.
-    constexpr float kSlack = 0.05f;
-    const auto reachesNear = [&](const Bounds& box) {
-      return reaches(Bounds{box.min - kSlack, box.max + kSlack});
+    const btVector3 slack(0.05f, 0.05f, 0.05f);
+    const auto reachesNear = [&](const btDbvtVolume& box) {
+      return reaches(btDbvtVolume::FromMM(box.Mins() - slack, box.Maxs() + slack));
     };
     Walk(tree->m_root, reachesNear, [&](const btDbvtNode& leaf) { consider(actor.parts[leaf.dataAsInt]); });
   } else {
@@ -50,18 +52,36 @@ void ForEachPart(const Actor& actor, LayerMask mask, const Reaches& reaches, con
   }
 }
 
-/// Tests boxes against a ray whose length shrinks as nearer hits are found.
-auto BoxTestOf(const Ray& ray, const float& distance) {
-  const Vec3 tiny(1e-12f);
-  const Vec3 inverse = 1.0f / glm::mix(ray.direction, tiny, glm::lessThan(glm::abs(ray.direction), tiny));
-  return [origin = ray.origin, inverse, &distance](const Bounds& box) {
-    const Vec3 a = (box.min - origin) * inverse;
-    const Vec3 b = (box.max - origin) * inverse;
-    const Vec3 enter = glm::min(a, b);
-    const Vec3 leave = glm::max(a, b);
-    return std::max({enter.x, enter.y, enter.z, 0.0f}) <= std::min({leave.x, leave.y, leave.z, distance});
-  };
-}
+/// Tests boxes against a ray whose length shrinks as nearer hits are found: where the ray enters and leaves
+/// the box along each axis, the near side and the far side chosen once by the way the ray points.
+class RayBoxTest {
+ public:
+  RayBoxTest(const Ray& ray, const float& distance) : origin(ToBullet(ray.origin)), distance(distance) {
+    constexpr float kTiny = 1e-12f;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float way = ray.direction[axis];
+      inverse[axis] = 1 / (std::abs(way) < kTiny ? kTiny : way);
+      turned[axis] = inverse[axis] < 0;
+    }
+  }
+
+  bool operator()(const btDbvtVolume& box) const {
+    const btVector3* sides[2] = {&box.Mins(), &box.Maxs()};
+    float enter = 0;
+    float leave = distance;
+    for (int axis = 0; axis < 3; ++axis) {
+      enter = std::max(enter, ((*sides[turned[axis]])[axis] - origin[axis]) * inverse[axis]);
+      leave = std::min(leave, ((*sides[1 - turned[axis]])[axis] - origin[axis]) * inverse[axis]);
+    }
+    return enter <= leave;
+  }
+
+ private:
+  btVector3 origin;
+  btVector3 inverse;
+  int turned[3];  ///< 1 where the ray runs towards the low side, which it then meets last.
+  const float& distance;
+};
 
 Ray Into(const btTransform& space, const Ray& ray) {
   return {FromBullet(space.invXform(ToBullet(ray.origin))),
@@ -77,11 +97,11 @@ float DistanceTo(const Bounds& box, Vec3 point) {
 std::optional<RaycastHit> CastRay(const Ray& ray, float distance, LayerMask mask,
                                   bool (*accept)(const Actor&)) {
   std::optional<RaycastHit> nearest;
-  ForEachActor(BoxTestOf(ray, distance), [&](const Actor& actor) {
+  ForEachActor(RayBoxTest(ray, distance), [&](const Actor& actor) {
     if (!accept(actor)) return;
     const btTransform& pose = actor.object.getWorldTransform();
     const Ray local = Into(pose, ray);
-    ForEachPart(actor, mask, BoxTestOf(local, distance), [&](const Actor::Part& part) {
+    ForEachPart(actor, mask, RayBoxTest(local, distance), [&](const Actor::Part& part) {
       const auto hit = part.shape->surface.Raycast(Into(part.pose, local), distance);
       if (!hit) return;
       distance = hit->distance;
@@ -108,10 +128,31 @@ std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const RayQ
   return hits;
 }
 
+std::vector<uint8_t> Physics::MeetAny(std::span<const Bounds> boxes, LayerMask mask) {
+  Shared<PhysicsWorld>().Sync();
+  std::vector<uint8_t> meets(boxes.size());
+  Jobs::ParallelFor(boxes.size(), kBoxMicroseconds, [&](size_t i) {
+    const btVector3 min = ToBullet(boxes[i].min);
+    const btVector3 max = ToBullet(boxes[i].max);
+    // Once one is found, the walk goes no further down.
+    const auto reaches = [&](const btDbvtVolume& box) {
+      return meets[i] == 0 && TestAabbAgainstAabb2(min, max, box.Mins(), box.Maxs());
+    };
+    ForEachActor(reaches, [&](const Actor& actor) {
+      meets[i] = uint8_t(std::ranges::any_of(actor.parts, [&](const Actor::Part& part) {
+        return part.collider && (MaskOf(part.collider->Object().Layer()) & mask) != 0;
+      }));
+    });
+  });
+  return meets;
+}
+
 size_t Physics::OverlapSphere(Vec3 centre, float radius, std::span<Ref<Collider>> found, LayerMask mask) {
   Shared<PhysicsWorld>().Sync();
   const auto around = [radius](Vec3 point) {
-    return [=](const Bounds& box) { return DistanceTo(box, point) <= radius; };
+    return [=](const btDbvtVolume& box) {
+      return DistanceTo({FromBullet(box.Mins()), FromBullet(box.Maxs())}, point) <= radius;
+    };
   };
 
   std::vector<std::tuple<float, int, Collider*>> reached;
