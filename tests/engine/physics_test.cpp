@@ -203,6 +203,33 @@ TEST_F(Bodies, ASleepingPieceFallsWhenItsSupportGoes) {
   EXPECT_LT(piece.Object().Position().y, 0.7f);
 }
 
+TEST_F(Bodies, APieceAtRestSleepsBesideOneThatMovesAndWakesWhenStruck) {
+  AddGround();
+  RigidBody& resting = AddPiece({0, 0, 0}, Vec3(1));
+  // Bobs up and down a hair beside it, so near that their boxes overlap, and never touches it.
+  RigidBody& bobbing = AddPiece({1.03f, 0.5f, 0}, Vec3(0.4f));
+  int frames = 0;
+  const auto bob = [&](float seconds) {
+    for (const int end = frames + int(seconds / Testing::kFrame); frames < end; ++frames) {
+      bobbing.SetVelocity({0, frames / 30 % 2 == 0 ? 0.8f : -0.8f, 0});
+      Step();
+    }
+  };
+  bob(2);
+  EXPECT_TRUE(resting.IsSleeping());
+  EXPECT_FALSE(bobbing.IsSleeping());
+
+  const RigidBody& falling = AddPiece({0.3f, 2, 0.3f}, Vec3(0.4f));
+  bool woke = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    bob(Testing::kFrame);
+    woke |= !resting.IsSleeping();
+  }
+  EXPECT_TRUE(woke);
+  EXPECT_NEAR(falling.Object().Position().y, 1, 0.05f);
+  EXPECT_NEAR(resting.Object().Position().y, 0, 0.05f);
+}
+
 TEST_F(Bodies, AKinematicBodyStandsUntilItIsReleasedAndAHandlerMayRemoveIt) {
   AddGround();
   const Ref<RigidBody> piece = AddPiece({0, 2, 0}, Vec3(1));
