@@ -6,6 +6,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_shape.h"
+#include "engine/physics/query_grid.h"
 #include "engine/physics/rigid_body.h"
 
 namespace Engine {
@@ -41,6 +42,7 @@ struct Actor {
   std::vector<Part> parts;
   std::unique_ptr<btCompoundShape> compound;
   btRigidBody object{0, nullptr, nullptr};
+  QueryGrid::Place place;  ///< In the queries' grid.
 
   // Of a falling body. Bullet's pose is that of the centre of mass.
   btVector3 centreOfMass{0, 0, 0};  ///< In the scene object's space.

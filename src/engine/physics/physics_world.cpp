@@ -18,6 +18,7 @@ constexpr float kSecondsToSleep = 0.4f;
 constexpr float kThinnestWall = 0.2f;
 constexpr int kMostStepsPerFrame = 5;
 constexpr int kSolverIterations = 6;
+constexpr float kHullShortfall = 0.05f;  ///< Units, at the most.
 
 constexpr int kStandingGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kFallingGroup = btBroadphaseProxy::DefaultFilter;
@@ -83,10 +84,12 @@ void PhysicsWorld::Add(Actor& actor, bool solid) {
     actor.object.setActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(&actor.object, kStandingGroup, solid ? kFallingGroup : 0);
   }
+  EnterInQueries(actor);
 }
 
 void PhysicsWorld::Remove(Actor& actor) {
   WakeAround(actor);
+  queries.Take(actor);
   if (actor.IsFalling()) {
     world.removeRigidBody(&actor.object);
     std::erase(falling, &actor);
@@ -111,6 +114,7 @@ void PhysicsWorld::Step() {
       UndoTunnelling(*actor);
       if (actor->object.isActive()) world.updateSingleAabb(&actor->object);
     }
+    for (Actor* actor : falling) EnterInQueries(*actor);
   }
   // Handlers take the points into their objects' spaces, so the objects must be where the points were found.
   contacts.Report(dispatcher, [this] { PoseObjects(0); });
@@ -123,6 +127,14 @@ void PhysicsWorld::WakeAround(const Actor& actor) {
     const btBroadphaseProxy& near = *other->object.getBroadphaseHandle();
     if (TestAabbAgainstAabb2(gone.m_aabbMin, gone.m_aabbMax, near.m_aabbMin, near.m_aabbMax)) other->Awake();
   }
+}
+
+void PhysicsWorld::EnterInQueries(Actor& actor) {
+  const btBroadphaseProxy& proxy = *actor.object.getBroadphaseHandle();
+  if (!actor.IsFalling()) return queries.Put(actor, proxy.m_aabbMin, proxy.m_aabbMax);
+  // A hull may fall a little short of the surface that rays meet.
+  const btVector3 slack(kHullShortfall, kHullShortfall, kHullShortfall);
+  queries.Put(actor, proxy.m_aabbMin - slack, proxy.m_aabbMax + slack);
 }
 
 void PhysicsWorld::PoseObjects(float share) {

@@ -6,6 +6,7 @@
 #include "engine/physics/actor.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/dynamics_world.h"
+#include "engine/physics/query_grid.h"
 
 namespace Engine {
 
@@ -27,12 +28,14 @@ class PhysicsWorld {
   /// True while it is itself what moves the scene's objects.
   bool IsPosingObjects() const { return posingObjects; }
 
-  const btDbvtBroadphase& Broadphase() const { return broadphase; }
+  /// Where the queries find the actors. Their boxes are those of the broadphase, as of the latest step.
+  const QueryGrid& Queries() const { return queries; }
 
  private:
   void Step();
   void WakeAround(const Actor& actor);
   void PoseObjects(float share);
+  void EnterInQueries(Actor& actor);
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -44,6 +47,7 @@ class PhysicsWorld {
   std::vector<Ref<Collider>> changedColliders;
   std::vector<Ref<RigidBody>> changedBodies;
   ContactTracker contacts;
+  QueryGrid queries;
   float unspentSeconds = 0;
   bool posingObjects = false;
 };

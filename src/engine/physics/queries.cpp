@@ -14,8 +14,7 @@ namespace {
 constexpr float kRayMicroseconds = 1;     ///< Against the surfaces of a building.
 constexpr float kBoxMicroseconds = 0.3f;  ///< Against the boxes around them.
 
-/// Walks down one of Bullet's box trees, into the boxes that `reaches` accepts. The test takes Bullet's own
-/// box: a ray meets some thirty of them on its way to a chunk, so what a test costs counts.
+/// Walks down one of Bullet's box trees, into the boxes that `reaches` accepts.
 template <class Reaches, class Visit>
 void Walk(const btDbvtNode* node, const Reaches& reaches, const Visit& visit) {
   if (node == nullptr || !reaches(node->volume)) return;
@@ -24,14 +23,8 @@ void Walk(const btDbvtNode* node, const Reaches& reaches, const Visit& visit) {
   Walk(node->childs[1], reaches, visit);
 }
 
-template <class Reaches, class Visit>
-void ForEachActor(const Reaches& reaches, const Visit& visit) {
-  for (const btDbvt& tree : Shared<PhysicsWorld>().Broadphase().m_sets) {
-    Walk(tree.m_root, reaches, [&](const btDbvtNode& leaf) {
-      const void* object = static_cast<const btBroadphaseProxy*>(leaf.data)->m_clientObject;
-      visit(Actor::Of(*static_cast<const btCollisionObject*>(object)));
-    });
-  }
+const QueryGrid& Grid() {
+  return Shared<PhysicsWorld>().Queries();
 }
 
 /// `reaches` works in the actor's space, on Bullet's boxes.
@@ -52,36 +45,9 @@ void ForEachPart(const Actor& actor, LayerMask mask, const Reaches& reaches, con
   }
 }
 
-/// Tests boxes against a ray whose length shrinks as nearer hits are found: where the ray enters and leaves
-/// the box along each axis, the near side and the far side chosen once by the way the ray points.
-class RayBoxTest {
- public:
-  RayBoxTest(const Ray& ray, const float& distance) : origin(ToBullet(ray.origin)), distance(distance) {
-    constexpr float kTiny = 1e-12f;
-    for (int axis = 0; axis < 3; ++axis) {
-      const float way = ray.direction[axis];
-      inverse[axis] = 1 / (std::abs(way) < kTiny ? kTiny : way);
-      turned[axis] = inverse[axis] < 0;
-    }
-  }
-
-  bool operator()(const btDbvtVolume& box) const {
-    const btVector3* sides[2] = {&box.Mins(), &box.Maxs()};
-    float enter = 0;
-    float leave = distance;
-    for (int axis = 0; axis < 3; ++axis) {
-      enter = std::max(enter, ((*sides[turned[axis]])[axis] - origin[axis]) * inverse[axis]);
-      leave = std::min(leave, ((*sides[1 - turned[axis]])[axis] - origin[axis]) * inverse[axis]);
-    }
-    return enter <= leave;
-  }
-
- private:
-  btVector3 origin;
-  btVector3 inverse;
-  int turned[3];  ///< 1 where the ray runs towards the low side, which it then meets last.
-  const float& distance;
-};
+RayBoxTest TestAlong(const Ray& ray, const float& distance) {
+  return {ToBullet(ray.origin), ToBullet(ray.direction), distance};
+}
 
 Ray Into(const btTransform& space, const Ray& ray) {
   return {FromBullet(space.invXform(ToBullet(ray.origin))),
@@ -97,11 +63,11 @@ float DistanceTo(const Bounds& box, Vec3 point) {
 std::optional<RaycastHit> CastRay(const Ray& ray, float distance, LayerMask mask,
                                   bool (*accept)(const Actor&)) {
   std::optional<RaycastHit> nearest;
-  ForEachActor(RayBoxTest(ray, distance), [&](const Actor& actor) {
+  Grid().AlongRay(TestAlong(ray, distance), [&](const Actor& actor) {
     if (!accept(actor)) return;
     const btTransform& pose = actor.object.getWorldTransform();
     const Ray local = Into(pose, ray);
-    ForEachPart(actor, mask, RayBoxTest(local, distance), [&](const Actor::Part& part) {
+    ForEachPart(actor, mask, TestAlong(local, distance), [&](const Actor::Part& part) {
       const auto hit = part.shape->surface.Raycast(Into(part.pose, local), distance);
       if (!hit) return;
       distance = hit->distance;
@@ -134,14 +100,11 @@ std::vector<uint8_t> Physics::MeetAny(std::span<const Bounds> boxes, LayerMask m
   Jobs::ParallelFor(boxes.size(), kBoxMicroseconds, [&](size_t i) {
     const btVector3 min = ToBullet(boxes[i].min);
     const btVector3 max = ToBullet(boxes[i].max);
-    // Once one is found, the walk goes no further down.
-    const auto reaches = [&](const btDbvtVolume& box) {
-      return meets[i] == 0 && TestAabbAgainstAabb2(min, max, box.Mins(), box.Maxs());
-    };
-    ForEachActor(reaches, [&](const Actor& actor) {
+    Grid().InBox(min, max, [&](const Actor& actor) {
       meets[i] = uint8_t(std::ranges::any_of(actor.parts, [&](const Actor::Part& part) {
         return part.collider && (MaskOf(part.collider->Object().Layer()) & mask) != 0;
       }));
+      return meets[i] == 0;
     });
   });
   return meets;
@@ -156,12 +119,16 @@ size_t Physics::OverlapSphere(Vec3 centre, float radius, std::span<Ref<Collider>
   };
 
   std::vector<std::tuple<float, int, Collider*>> reached;
-  ForEachActor(around(centre), [&](const Actor& actor) {
+  const btVector3 reach(radius, radius, radius);
+  const btVector3 middle = ToBullet(centre);
+  Grid().InBox(middle - reach, middle + reach, [&](const Actor& actor) {
+    if (!around(centre)(btDbvtVolume::FromMM(actor.place.min, actor.place.max))) return true;
     const btVector3 local = actor.object.getWorldTransform().invXform(ToBullet(centre));
     ForEachPart(actor, mask, around(FromBullet(local)), [&](const Actor::Part& part) {
       const float gap = DistanceTo(part.shape->surface.GetBounds(), FromBullet(part.pose.invXform(local)));
       if (gap <= radius) reached.emplace_back(gap, part.collider->InstanceId(), part.collider.Get());
     });
+    return true;
   });
 
   std::ranges::sort(reached);
