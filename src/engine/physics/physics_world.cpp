@@ -18,7 +18,6 @@ constexpr float kSecondsToSleep = 0.4f;
 constexpr float kThinnestWall = 0.2f;
 constexpr int kMostStepsPerFrame = 5;
 constexpr int kSolverIterations = 6;
-constexpr float kHullShortfall = 0.05f;  ///< Units, at the most.
 
 constexpr int kStandingGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kFallingGroup = btBroadphaseProxy::DefaultFilter;
@@ -89,7 +88,7 @@ void PhysicsWorld::Add(Actor& actor, bool solid) {
 
 void PhysicsWorld::Remove(Actor& actor) {
   WakeAround(actor);
-  queries.Take(actor);
+  queries.Take(actor, actor.place);
   if (actor.IsFalling()) {
     world.removeRigidBody(&actor.object);
     std::erase(falling, &actor);
@@ -131,10 +130,9 @@ void PhysicsWorld::WakeAround(const Actor& actor) {
 
 void PhysicsWorld::EnterInQueries(Actor& actor) {
   const btBroadphaseProxy& proxy = *actor.object.getBroadphaseHandle();
-  if (!actor.IsFalling()) return queries.Put(actor, proxy.m_aabbMin, proxy.m_aabbMax);
-  // A hull may fall a little short of the surface that rays meet.
+  if (!actor.IsFalling()) return queries.Put(actor, actor.place, proxy.m_aabbMin, proxy.m_aabbMax);
   const btVector3 slack(kHullShortfall, kHullShortfall, kHullShortfall);
-  queries.Put(actor, proxy.m_aabbMin - slack, proxy.m_aabbMax + slack);
+  queries.Put(actor, actor.place, proxy.m_aabbMin - slack, proxy.m_aabbMax + slack);
 }
 
 void PhysicsWorld::PoseObjects(float share) {

@@ -29,7 +29,7 @@ class PhysicsWorld {
   bool IsPosingObjects() const { return posingObjects; }
 
   /// Where the queries find the actors. Their boxes are those of the broadphase, as of the latest step.
-  const QueryGrid& Queries() const { return queries; }
+  const QueryGrid<Actor>& Queries() const { return queries; }
 
  private:
   void Step();
@@ -47,7 +47,7 @@ class PhysicsWorld {
   std::vector<Ref<Collider>> changedColliders;
   std::vector<Ref<RigidBody>> changedBodies;
   ContactTracker contacts;
-  QueryGrid queries;
+  QueryGrid<Actor> queries;
   float unspentSeconds = 0;
   bool posingObjects = false;
 };

@@ -14,39 +14,40 @@ namespace {
 constexpr float kRayMicroseconds = 1;     ///< Against the surfaces of a building.
 constexpr float kBoxMicroseconds = 0.3f;  ///< Against the boxes around them.
 
-/// Walks down one of Bullet's box trees, into the boxes that `reaches` accepts.
-template <class Reaches, class Visit>
-void Walk(const btDbvtNode* node, const Reaches& reaches, const Visit& visit) {
-  if (node == nullptr || !reaches(node->volume)) return;
-  if (node->isleaf()) return visit(*node);
-  Walk(node->childs[0], reaches, visit);
-  Walk(node->childs[1], reaches, visit);
-}
-
-const QueryGrid& Grid() {
+const QueryGrid<Actor>& Grid() {
   return Shared<PhysicsWorld>().Queries();
 }
 
-/// `reaches` works in the actor's space, on Bullet's boxes.
-template <class Reaches, class Visit>
-void ForEachPart(const Actor& actor, LayerMask mask, const Reaches& reaches, const Visit& visit) {
-  const auto consider = [&](const Actor::Part& part) {
-    if (part.collider && (MaskOf(part.collider->Object().Layer()) & mask) != 0) visit(part);
-  };
-  if (const btDbvt* tree = actor.compound ? actor.compound->getDynamicAabbTree() : nullptr) {
-    // A hull may fall a little short of its surface, which a ray can still hit.
-    const btVector3 slack(0.05f, 0.05f, 0.05f);
-    const auto reachesNear = [&](const btDbvtVolume& box) {
-      return reaches(btDbvtVolume::FromMM(box.Mins() - slack, box.Maxs() + slack));
-    };
-    Walk(tree->m_root, reachesNear, [&](const btDbvtNode& leaf) { consider(actor.parts[leaf.dataAsInt]); });
-  } else {
-    std::ranges::for_each(actor.parts, consider);
-  }
+bool IsIn(const Actor::Part& part, LayerMask mask) {
+  return part.collider && (MaskOf(part.collider->Object().Layer()) & mask) != 0;
 }
 
 RayBoxTest TestAlong(const Ray& ray, const float& distance) {
   return {ToBullet(ray.origin), ToBullet(ray.direction), distance};
+}
+
+/// The parts on a layer of the mask that a ray in the actor's space may meet within `distance`.
+template <class Visit>
+void ForEachPartAlong(const Actor& actor, LayerMask mask, const Ray& ray, const float& distance,
+                      const Visit& visit) {
+  const auto consider = [&](const Actor::Part& part) {
+    if (IsIn(part, mask)) visit(part);
+  };
+  if (actor.partGrid) return actor.partGrid->AlongRay(TestAlong(ray, distance), consider);
+  std::ranges::for_each(actor.parts, consider);
+}
+
+/// The parts on a layer of the mask that a box in the world may meet, until `visit` answers false. Returns
+/// false if it did.
+template <class Visit>
+bool ForEachPartIn(const Actor& actor, LayerMask mask, const btVector3& min, const btVector3& max,
+                   const Visit& visit) {
+  const auto consider = [&](const Actor::Part& part) { return !IsIn(part, mask) || visit(part); };
+  if (!actor.partGrid) return std::ranges::all_of(actor.parts, consider);
+  btVector3 localMin;
+  btVector3 localMax;
+  btTransformAabb(min, max, 0, actor.object.getWorldTransform().inverse(), localMin, localMax);
+  return actor.partGrid->InBox(localMin, localMax, consider);
 }
 
 Ray Into(const btTransform& space, const Ray& ray) {
@@ -62,20 +63,27 @@ float DistanceTo(const Bounds& box, Vec3 point) {
 
 std::optional<RaycastHit> CastRay(const Ray& ray, float distance, LayerMask mask,
                                   bool (*accept)(const Actor&)) {
-  std::optional<RaycastHit> nearest;
+  struct Nearest {
+    const Actor* actor;
+    const Actor::Part* part;
+    Vec3 normal;  ///< In the part's space.
+  };
+  std::optional<Nearest> nearest;
   Grid().AlongRay(TestAlong(ray, distance), [&](const Actor& actor) {
     if (!accept(actor)) return;
-    const btTransform& pose = actor.object.getWorldTransform();
-    const Ray local = Into(pose, ray);
-    ForEachPart(actor, mask, TestAlong(local, distance), [&](const Actor::Part& part) {
-      const auto hit = part.shape->surface.Raycast(Into(part.pose, local), distance);
-      if (!hit) return;
-      distance = hit->distance;
-      const btVector3 normal = pose.getBasis() * (part.pose.getBasis() * ToBullet(hit->normal));
-      nearest = {part.collider, ray.At(distance), FromBullet(normal), distance};
+    const Ray local = Into(actor.object.getWorldTransform(), ray);
+    ForEachPartAlong(actor, mask, local, distance, [&](const Actor::Part& part) {
+      if (const auto hit = part.shape->surface.Raycast(Into(part.pose, local), distance)) {
+        distance = hit->distance;
+        nearest = {&actor, &part, hit->normal};
+      }
     });
   });
-  return nearest;
+  if (!nearest) return std::nullopt;
+  const btMatrix3x3 turn =
+      nearest->actor->object.getWorldTransform().getBasis() * nearest->part->pose.getBasis();
+  return RaycastHit{nearest->part->collider, ray.At(distance), FromBullet(turn * ToBullet(nearest->normal)),
+                    distance};
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float distance, LayerMask mask) {
@@ -100,35 +108,30 @@ std::vector<uint8_t> Physics::MeetAny(std::span<const Bounds> boxes, LayerMask m
   Jobs::ParallelFor(boxes.size(), kBoxMicroseconds, [&](size_t i) {
     const btVector3 min = ToBullet(boxes[i].min);
     const btVector3 max = ToBullet(boxes[i].max);
-    Grid().InBox(min, max, [&](const Actor& actor) {
-      meets[i] = uint8_t(std::ranges::any_of(actor.parts, [&](const Actor::Part& part) {
-        return part.collider && (MaskOf(part.collider->Object().Layer()) & mask) != 0;
-      }));
-      return meets[i] == 0;
-    });
+    // Once one is found, it looks no further. The parts of a body are not looked at one by one: that cost
+    // more than the rays it spared.
+    meets[i] = uint8_t(!Grid().InBox(min, max, [&](const Actor& actor) {
+      return std::ranges::none_of(actor.parts, [&](const Actor::Part& part) { return IsIn(part, mask); });
+    }));
   });
   return meets;
 }
 
 size_t Physics::OverlapSphere(Vec3 centre, float radius, std::span<Ref<Collider>> found, LayerMask mask) {
   Shared<PhysicsWorld>().Sync();
-  const auto around = [radius](Vec3 point) {
-    return [=](const btDbvtVolume& box) {
-      return DistanceTo({FromBullet(box.Mins()), FromBullet(box.Maxs())}, point) <= radius;
-    };
-  };
-
   std::vector<std::tuple<float, int, Collider*>> reached;
-  const btVector3 reach(radius, radius, radius);
   const btVector3 middle = ToBullet(centre);
-  Grid().InBox(middle - reach, middle + reach, [&](const Actor& actor) {
-    if (!around(centre)(btDbvtVolume::FromMM(actor.place.min, actor.place.max))) return true;
-    const btVector3 local = actor.object.getWorldTransform().invXform(ToBullet(centre));
-    ForEachPart(actor, mask, around(FromBullet(local)), [&](const Actor::Part& part) {
+  const btVector3 min = middle - btVector3(radius, radius, radius);
+  const btVector3 max = middle + btVector3(radius, radius, radius);
+  Grid().InBox(min, max, [&](const Actor& actor) {
+    const Bounds box{FromBullet(actor.place.min), FromBullet(actor.place.max)};
+    if (DistanceTo(box, centre) > radius) return true;
+    const btVector3 local = actor.object.getWorldTransform().invXform(middle);
+    return ForEachPartIn(actor, mask, min, max, [&](const Actor::Part& part) {
       const float gap = DistanceTo(part.shape->surface.GetBounds(), FromBullet(part.pose.invXform(local)));
       if (gap <= radius) reached.emplace_back(gap, part.collider->InstanceId(), part.collider.Get());
+      return true;
     });
-    return true;
   });
 
   std::ranges::sort(reached);
