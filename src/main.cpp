@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/boot.h"
+#include "desktop/host/error_box.h"
 #include "desktop/host/host.h"
 #include "engine/base/log.h"
 
@@ -67,5 +68,6 @@ int main(int argc, char** argv) try {
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   Log::Error("{}", error.what());
+  Desktop::ShowErrorBox("Brokkel", error.what());
   return EXIT_FAILURE;
 }

@@ -9,6 +9,7 @@
 #include "engine/base/shared.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/store.h"
 
 namespace Brokkel::App {
 namespace {
@@ -24,6 +25,8 @@ void Boot(const Options& options) {
   Shared<Options>() = options;
   RegisterResources();
   CheckGameData();
+  // Opened before the first frame, since opening may wait a while for another program to let go of the file.
+  SaveStore();
   Bootstrapper3rd::Execute();
   Scenes::Load(GameConfig::SPLASH_SCENE);
 }

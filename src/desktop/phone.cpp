@@ -43,6 +43,8 @@ void Phone::Release(int64_t finger, Vec2 position) {
 
 void Phone::SetInBackground(bool inBackground) {
   isInBackground = inBackground;
+  // The system may end an application in the background without a word.
+  if (inBackground) sdks.WriteWaitingEvents();
   UpdatePause();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/base/shared.h"
+#include "engine/storage/save_timing.h"
 #include "engine/timing/time.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ class Application {
     float maxFrameSeconds = 0.1f;  ///< A longer frame counts as this long, so that a stall isn't a jump.
     bool lockstep = false;         ///< Background loads take exactly one frame, which makes a run repeatable.
     AudioOutput audioOutput = AudioOutput::None;
+    SaveTiming saveTiming;
   };
 
   explicit Application(Settings settings);

@@ -3,6 +3,7 @@
 #include "framework/game/game_manager.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/held_lock.h"
 
 namespace Testing {
 namespace {
@@ -85,6 +86,33 @@ TEST_F(Resilience, ADiskThatFillsAndFreesDuringPlayEndsWithAllThatWasPlayedOnIt)
   EXPECT_EQ(holdings(), played);
   EXPECT_THAT(log.Take(Log::Level::Warning), testing::Contains(testing::HasSubstr("save.db")).Times(1));
   EXPECT_THAT(infos.Lines(Log::Level::Info), testing::Contains(testing::HasSubstr("written again")).Times(1));
+}
+
+TEST_F(Resilience, AStartThatCanReadOnlyPartOfTheSaveNeverStoresOverIt) {
+  settings.saveTiming.startWaitSeconds = 0.2f;
+  settings.beforeBoot = [] { SaveStore().SaveText("SaveUserDataKey", R"({"playerGold":500,"cashIn":500})"); };
+  BootAt(5);
+  game.reset();
+  // The file holds level 5, and the log what came after it.
+  Boot();
+  player->WinLevel();
+  player->WinLevel();
+  const auto holdings = [] { return std::pair(Game::Level(), Game::Global<GameManager>()->PlayerGold()); };
+  const auto played = holdings();
+  ASSERT_EQ(played.first, 7);
+  LeaveAsKilled();
+
+  std::optional<HeldLock> other(std::in_place, settings.dataFolder / "save.db", HeldLock::Kind::Whole);
+  Boot();
+  game->Run(1);
+  EXPECT_THAT(log.Take(Log::Level::Warning), testing::Contains(testing::HasSubstr("nothing of this run")));
+  other.reset();
+  player->WinLevel();
+  ASSERT_EQ(Game::Level(), 6) << "plays on from what it could read";
+  game.reset();
+
+  Boot();
+  EXPECT_EQ(holdings(), played);
 }
 
 TEST_F(Resilience, TheRectangleStaysClearOfTheButtonsWhenItComesBackAfterAResize) {

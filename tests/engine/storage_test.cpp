@@ -10,12 +10,15 @@
 #include "engine/storage/store.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/held_lock.h"
 
 namespace Engine {
 namespace {
 
 using Testing::FullDisk;
+using Testing::HeldLock;
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -132,21 +135,6 @@ TEST_F(Storage, AFullDiskPlaysOnFromTheSaveAndWritesOnceThereIsRoomAgain) {
   }
 }
 
-/// Another connection, which holds the save's write lock for as long as it lasts.
-class HeldLock {
- public:
-  explicit HeldLock(const std::filesystem::path& file) {
-    sqlite3_open(file.c_str(), &connection);
-    EXPECT_EQ(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  ~HeldLock() { sqlite3_close(connection); }
-  HeldLock(const HeldLock&) = delete;
-  HeldLock& operator=(const HeldLock&) = delete;
-
- private:
-  sqlite3* connection = nullptr;
-};
-
 TEST_F(Storage, WritesThatFailOnAnOpenSaveAreAllStoredByTheFirstOneThatCan) {
   using Fault = std::function<std::shared_ptr<void>()>;
   const std::pair<const char*, Fault> faults[] = {
@@ -178,6 +166,89 @@ TEST_F(Storage, WritesThatFailOnAnOpenSaveAreAllStoredByTheFirstOneThatCan) {
     EXPECT_EQ(SaveStore().LoadInt("rank"), 2) << name;
     EXPECT_EQ(Preferences().LoadInt("starts"), 2) << name;
   }
+}
+
+TEST_F(Storage, AStartWaitsAWhileToReadTheSaveWholeAndOtherwiseStoresNothingOfItsRun) {
+  const Log::Capture infos{Log::Level::Info};
+  for (const bool letGo : {true, false}) {
+    SaveStore().SaveInt("level", 5);
+    SaveStore().Remove("gold");
+    app.reset();
+    // Another program has the file to itself, and newer progress in its log.
+    auto other = std::make_unique<HeldLock>(data / "save.db", HeldLock::Kind::Whole);
+    other->Execute("UPDATE save SET value = '7' WHERE key = 'level'");
+    std::jthread lettingGo;
+    if (letGo) {
+      lettingGo = std::jthread([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        other.reset();
+      });
+    }
+    saveTiming.startWaitSeconds = letGo ? 5 : 0.1f;
+    Reboot();
+    EXPECT_EQ(SaveStore().LoadInt("level"), letGo ? 7 : 5) << letGo;
+    lettingGo = {};
+
+    SaveStore().SaveInt("gold", 1);
+    other.reset();
+    SaveStore().SaveInt("gold", 2);
+    Reboot();
+    EXPECT_EQ(SaveStore().LoadInt("level"), 7) << letGo;
+    EXPECT_EQ(SaveStore().LoadInt("gold"), letGo ? 2 : 0) << letGo;
+    EXPECT_THAT(infos.Lines(Log::Level::Info), Contains(HasSubstr("waits up to")).Times(letGo ? 1 : 2));
+    const auto warnings = log.Take(Log::Level::Warning);
+    if (letGo) {
+      EXPECT_THAT(warnings, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(warnings, ElementsAre(HasSubstr("nothing of this run is stored")));
+    }
+  }
+}
+
+TEST_F(Storage, ClosingWritesWhatWaits) {
+  saveTiming.retrySeconds = 3600;
+  Reboot();
+  SaveStore().SaveInt("level", 1);
+  {
+    const HeldLock other(data / "save.db");
+    SaveStore().SaveInt("level", 2);
+  }
+  Reboot();
+  EXPECT_EQ(SaveStore().LoadInt("level"), 2);
+  EXPECT_THAT(log.Take(Log::Level::Warning), ElementsAre(HasSubstr("unsaved")));
+}
+
+using StorageThread = Testing::EngineTest;
+
+TEST_F(StorageThread, StoresWhatALockHeldBackOnItsOwnWhileTheStoreIsRead) {
+  saveTiming.retrySeconds = 0.01f;
+  Reboot();
+  SaveStore().SaveInt("level", 0);
+  {
+    // Held back, while the save's own tries come and fail.
+    const HeldLock other(data / "save.db");
+    for (int level = 1; level <= 50; ++level) {
+      SaveStore().SaveInt("level", level);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  sqlite3* reader = nullptr;
+  sqlite3_open((data / "save.db").c_str(), &reader);
+  const auto stored = [reader] {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT value FROM save WHERE key = 'level'", -1, &statement, nullptr);
+    const int level = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return level;
+  };
+  // Nothing more is saved, so only the save itself can write it.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (stored() != 50 && std::chrono::steady_clock::now() < end) {
+    ASSERT_EQ(SaveStore().LoadInt("level"), 50);
+  }
+  EXPECT_EQ(stored(), 50);
+  sqlite3_close(reader);
 }
 
 /// Counts up two keys as one, and reports each count once its write has returned.

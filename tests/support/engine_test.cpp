@@ -17,8 +17,10 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Reboot() {
-  app.emplace(Engine::Application::Settings{
-      .assetFolder = Engine::ProgramFolder() / "assets", .dataFolder = data.Path(), .lockstep = true});
+  app.emplace(Engine::Application::Settings{.assetFolder = Engine::ProgramFolder() / "assets",
+                                            .dataFolder = data.Path(),
+                                            .lockstep = true,
+                                            .saveTiming = saveTiming});
 }
 
 void EngineTest::Step(int frames) {

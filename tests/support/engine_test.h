@@ -32,6 +32,7 @@ class EngineTest : public testing::Test {
 
   Engine::Log::Capture log;
   TempFolder data;
+  Engine::SaveTiming saveTiming;
   std::optional<Engine::Application> app;
 };
 

@@ -6,14 +6,14 @@
 
 namespace Testing {
 
-/// No file of this process can grow while it lasts, as on a full disk. It must not outlast the test, and the
-/// test logs nothing meanwhile, since the log may be a file too.
+/// No file of this process can grow while it lasts, as on a full disk, or none past `largestBytes`. It must
+/// not outlast the test, and the test logs nothing meanwhile, since the log may be a file too.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t largestBytes = 0) {
     getrlimit(RLIMIT_FSIZE, &before);
     rlimit none = before;
-    none.rlim_cur = 0;
+    none.rlim_cur = largestBytes;
     setrlimit(RLIMIT_FSIZE, &none);
     signal(SIGXFSZ, SIG_IGN);
   }

@@ -1,7 +1,11 @@
+#include <thread>
+
 #include "core/interfaces/supply.h"
 #include "engine/graphics/camera.h"
 #include "gameplay/level/gift_box.h"
+#include "tests/support/faulty_vfs.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/held_lock.h"
 #include "tests/ui/screen_test.h"
 
 namespace Testing {
@@ -124,9 +128,47 @@ TEST_P(Payments, AreStoredAtOnceWithWhatTheyBuy) {
   EXPECT_EQ(holdings(), paid);
 }
 
-using HeldBackPayments = ScreenTest;
+/// What follows a purchase that a full disk held back, up to the moment the game ends.
+struct RoomAgain {
+  const char* name;
+  /// Whether the save's own tries, once a second, may help. Without them only what the game does can store
+  /// it.
+  bool retries;
+  std::function<void(Game&)> whileFull;
+  std::function<void(Game&)> afterwards;
+  bool killed;
+};
 
-TEST_F(HeldBackPayments, ReachTheSaveSoonAfterTheDiskHasRoomAgainThoughNothingElseIsSaved) {
+void PrintTo(const RoomAgain& room, std::ostream* out) {
+  *out << room.name;
+}
+
+void PlayFor(Game& game, std::chrono::milliseconds realTime) {
+  const auto end = std::chrono::steady_clock::now() + realTime;
+  while (std::chrono::steady_clock::now() < end) game.Step();
+}
+
+const RoomAgain kRoomAgain[] = {
+    {"PlayOnForTwoSeconds", true, {}, [](Game& game) { PlayFor(game, std::chrono::seconds(2)); }, true},
+    {"PauseFiveFramesLater",
+     false,
+     {},
+     [](Game& game) {
+       game.Step(5);
+       game.GetPhone().SetInBackground(true);
+     },
+     true},
+    {"QuitASixthOfASecondLater", false, {}, [](Game& game) { game.Run(1.0f / 6); }, false},
+    // The player leaves the game to make room, and the system ends it there.
+    {"StayInTheBackgroundForTwoSeconds", true, [](Game& game) { game.GetPhone().SetInBackground(true); },
+     [](Game&) { std::this_thread::sleep_for(std::chrono::seconds(2)); }, true},
+};
+
+class HeldBackPayment : public ScreenTest, public testing::WithParamInterface<RoomAgain> {};
+
+TEST_P(HeldBackPayment, ReachesTheSaveOnceTheDiskHasRoomAgain) {
+  const RoomAgain& room = GetParam();
+  if (!room.retries) settings.saveTiming.retrySeconds = 3600;
   settings.beforeBoot = [] {
     SaveStore().SaveText("SaveUserDataKey", R"({"playerGold":5000,"cashIn":5000})");
   };
@@ -134,14 +176,57 @@ TEST_F(HeldBackPayments, ReachTheSaveSoonAfterTheDiskHasRoomAgainThoughNothingEl
   {
     const FullDisk full;
     Press("UpgradeDamage");
+    if (room.whileFull) room.whileFull(*game);
   }
   const int paid = Gold();
   ASSERT_LT(paid, 5000);
-  game->Run(1.5f);
+  room.afterwards(*game);
 
-  BootAfterCrash();
+  if (room.killed) {
+    BootAfterCrash();
+  } else {
+    game.reset();
+    Boot();
+  }
   EXPECT_EQ(Gold(), paid);
   EXPECT_EQ(Game::Global<IGunStats>()->Source().statLevelMap.at(StatType::Damage), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, HeldBackPayment, testing::ValuesIn(kRoomAgain),
+                         [](const testing::TestParamInfo<RoomAgain>& room) { return room.param.name; });
+
+using LockedSave = ScreenTest;
+
+TEST_F(LockedSave, HoldsUpNoFrameAndGetsAllThatWaitedOnceLetGo) {
+  settings.beforeBoot = [] {
+    SaveStore().SaveText("SaveUserDataKey", R"({"playerGold":5000,"cashIn":5000})");
+  };
+  BootAt(4);
+  game.reset();
+
+  int paid = 0;
+  {
+    // From the start on, so that the count of starts waits too. Nothing fails through it: it only counts
+    // SQLite's waits for a lock.
+    FaultyVfs disk;
+    std::optional<HeldLock> other(std::in_place, data / "save.db");
+    Boot();
+    Press("UpgradeDamage");
+    paid = Gold();
+    ASSERT_LT(paid, 5000);
+    game->Run(5);
+    EXPECT_EQ(disk.AskedToSleep(std::this_thread::get_id()), 0) << "a wait for the lock";
+
+    other.reset();
+    PlayFor(*game, std::chrono::seconds(2));
+    // Its connections must close while it still stands.
+    LeaveAsKilled();
+  }
+  Boot();
+  game->Step();
+  EXPECT_EQ(Gold(), paid);
+  EXPECT_EQ(Game::Global<IGunStats>()->Source().statLevelMap.at(StatType::Damage), 1);
+  EXPECT_EQ(Game::Global<GameManager>()->OpenGameCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, Payments, testing::ValuesIn(kWays),

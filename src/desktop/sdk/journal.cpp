@@ -30,37 +30,45 @@ std::string Journal::Entry::operator[](std::string_view parameterName) const {
   return number != nullptr ? Engine::NumberText(*number) : std::get<std::string>(found->value);
 }
 
-Journal::Journal(const std::filesystem::path& folder, const std::string& fileName)
-    : file(folder.empty() ? folder : folder / fileName) {}
+Journal::Journal(const std::filesystem::path& folder, const std::string& fileName) {
+  if (folder.empty()) return;
+  const std::filesystem::path path = folder / fileName;
+  file.emplace(Engine::LineFile::Settings{.file = path,
+                                          .movedAside = path.string() + ".1",
+                                          .fullBytes = kMaxFileBytes,
+                                          .waitingBytes = kMaxWaitingBytes});
+}
+
+Journal::~Journal() {
+  if (!file) return;
+  Tell(file->TryAgain());
+  if (file->Unwritten() > 0)
+    Engine::Log::Warning("{}: events that waited for room, lost: {}", file->Path().string(),
+                         file->Unwritten());
+}
 
 void Journal::Add(Entry entry) {
   const std::lock_guard lock(mutex);
-  if (!file.empty()) Append(LineOf(entry));
+  // Handed to the system at once, so that it can be followed live, but never waited for on the disk.
+  if (file) Tell(file->Add(LineOf(entry)));
   if (entries.size() == kMaxEntries) entries.pop_front();
   entries.push_back(std::move(entry));
 }
 
-void Journal::Append(const std::string& line) {
-  if (!stream.is_open() || fileBytes >= kMaxFileBytes) Open();
-  // Handed to the system at once, so that it can be followed live, but never waited for on the disk.
-  stream << line << std::flush;
-  fileBytes += line.size();
-  if (stream) return;
-  Engine::Log::Warning("{} can't be written", file.string());
-  file.clear();
+void Journal::TryAgain() {
+  const std::lock_guard lock(mutex);
+  if (file) Tell(file->TryAgain());
 }
 
-void Journal::Open() {
-  stream.close();
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  fileBytes = std::filesystem::file_size(file, error);
-  if (error) fileBytes = 0;
-  if (fileBytes >= kMaxFileBytes) {
-    std::filesystem::rename(file, file.string() + ".1", error);
-    fileBytes = 0;
-  }
-  stream.open(file, fileBytes == 0 ? std::ios::trunc : std::ios::app);
+void Journal::Tell(const Engine::LineFile::Change& change) const {
+  if (change.fellBehind)
+    Engine::Log::Warning("{} can't be written ({}): its events wait for room", file->Path().string(),
+                         file->Problem());
+  if (change.caughtUp)
+    Engine::Log::Info("{} has room again, and the events that waited", file->Path().string());
+  if (change.dropped > 0)
+    Engine::Log::Warning("{}: events that found no room to wait, lost: {}", file->Path().string(),
+                         change.dropped);
 }
 
 std::vector<Journal::Entry> Journal::Entries() const {

@@ -2,15 +2,18 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
+#include <optional>
 
+#include "engine/base/line_file.h"
 #include "platform/sdk/analytics.h"
 
 namespace Desktop {
 
-/// The events that a service was sent: the latest in memory, and all in a file of one JSON object a line. A
-/// full file becomes "<name>.1", in place of the one before. Any thread may use it.
+/// The events that a service was sent: the latest in memory, and all in a file of one JSON object a line,
+/// after what earlier runs wrote. A full file becomes "<name>.1", in place of the one before. As a phone's
+/// service keeps its events until it can send them, events that find no room on the disk wait in memory, up
+/// to a bound, and are written in order when there is. Any thread may use it.
 class Journal {
  public:
   struct Entry {
@@ -23,11 +26,19 @@ class Journal {
 
   static constexpr size_t kMaxEntries = 10'000;
   static constexpr uintmax_t kMaxFileBytes = 1 << 20;
+  static constexpr size_t kMaxWaitingBytes = 256 << 10;
 
-  /// With an empty folder, or after one warning if the file can't be written, it only remembers.
+  /// With an empty folder it only remembers.
   Journal(const std::filesystem::path& folder, const std::string& fileName);
+  /// Warns of the events that the file never got.
+  ~Journal();
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
 
   void Add(Entry entry);
+
+  /// Writes the events that wait for room, if there is room now.
+  void TryAgain();
 
   /// Oldest first.
   std::vector<Entry> Entries() const;
@@ -38,14 +49,11 @@ class Journal {
   void Forget();
 
  private:
-  void Append(const std::string& line);
-  void Open();
+  void Tell(const Engine::LineFile::Change& change) const;
 
   mutable std::mutex mutex;
   std::deque<Entry> entries;
-  std::filesystem::path file;
-  std::ofstream stream;
-  uintmax_t fileBytes = 0;
+  std::optional<Engine::LineFile> file;
 };
 
 }  // namespace Desktop

@@ -25,6 +25,14 @@ void SdkStandIns::Provide() {
 void SdkStandIns::Step(float seconds) {
   dispatcher.Step(seconds);
   notifications.Step();
+  sinceEventsWritten += seconds;
+  if (sinceEventsWritten >= kWaitingEventsSeconds) WriteWaitingEvents();
+}
+
+void SdkStandIns::WriteWaitingEvents() {
+  sinceEventsWritten = 0;
+  analyticsEvents.TryAgain();
+  measurementEvents.TryAgain();
 }
 
 }  // namespace Desktop

@@ -16,7 +16,10 @@ class SdkStandIns {
 
   /// Offers the interfaces to the running application.
   void Provide();
+  /// Also gives the journals' waiting events another chance to be written, once a second.
   void Step(float seconds);
+  /// Writes the journals' waiting events, if there is room now.
+  void WriteWaitingEvents();
   /// Ends the SDK thread.
   void Stop() { dispatcher.Stop(); }
 
@@ -26,8 +29,11 @@ class SdkStandIns {
   Journal measurementEvents;
 
  private:
+  static constexpr float kWaitingEventsSeconds = 1;
+
   Dispatcher dispatcher;
   SdkContext context{script, dispatcher, stage};
+  float sinceEventsWritten = 0;  ///< Seconds.
 
  public:
   MainNetworkStandIn mainNetwork{context};

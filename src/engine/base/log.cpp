@@ -5,8 +5,10 @@
 #include <mutex>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "engine/base/line_file.h"
 
 namespace Engine::Log {
 namespace {
@@ -18,6 +20,37 @@ spdlog::level::level_enum ToSpdlog(Level level) {
                                spdlog::level::off};
   return kLevels[size_t(level)];
 }
+
+/// Writes the log a whole line at a time. While the disk is full, lines wait for room, and those that find no
+/// room to wait are counted in a line of their own.
+class FileSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  explicit FileSink(const std::filesystem::path& file)
+      : lines({.file = file,
+               .movedAside = file.parent_path() / (file.stem().string() + ".1" + file.extension().string()),
+               .fullBytes = kFileBytes,
+               .droppedLine = [this](size_t dropped) { return DroppedLine(dropped); }}) {}
+
+  const LineFile& Lines() const { return lines; }
+
+ private:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    spdlog::memory_buf_t text;
+    formatter_->format(message, text);
+    lines.Add({text.data(), text.size()});
+  }
+
+  void flush_() override { lines.TryAgain(); }
+
+  std::string DroppedLine(size_t dropped) {
+    const std::string text = fmt::format("Lines of the log that found no room to wait, lost: {}", dropped);
+    spdlog::memory_buf_t line;
+    formatter_->format(spdlog::details::log_msg("", spdlog::level::warn, text), line);
+    return {line.data(), line.size()};
+  }
+
+  LineFile lines;
+};
 
 /// The log outlives any one application: it must report why one failed to start.
 struct Outputs {
@@ -54,12 +87,17 @@ void SetTerminalLevel(Level level) {
 
 void OpenFile(const std::filesystem::path& file) {
   const std::lock_guard lock(GetOutputs().mutex);
-  try {
-    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kFileBytes, 1);
-    GetOutputs().logger.sinks() = {GetOutputs().terminal, std::move(sink)};
-  } catch (const spdlog::spdlog_ex& error) {
-    Warning("No log file is kept: {}", error.what());
+  auto sink = std::make_shared<FileSink>(file);
+  if (!sink->Lines().IsOpen()) {
+    Warning("No log file is kept: {} can't be opened ({})", file.string(), sink->Lines().Problem());
+    return;
   }
+  GetOutputs().logger.sinks() = {GetOutputs().terminal, std::move(sink)};
+}
+
+void CloseFile() {
+  const std::lock_guard lock(GetOutputs().mutex);
+  GetOutputs().logger.sinks() = {GetOutputs().terminal};
 }
 
 Capture::Capture(Level lowest) : lowest(lowest) {

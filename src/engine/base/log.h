@@ -43,8 +43,13 @@ void Guard(std::string_view context, Action&& action) {
 /// Lines below `level` no longer reach the terminal. At first that is Warning.
 void SetTerminalLevel(Level level);
 
-/// Also writes every line to `file`, which is rotated when it grows large. Warns if it can't be opened.
+/// Also writes every line to `file`, after what it holds, and moves it aside when it grows large. Warns if it
+/// can't be opened. Lines that find no room on the disk wait for it, or are counted in the file once there
+/// is.
 void OpenFile(const std::filesystem::path& file);
+
+/// Stops writing to the file, after a last attempt to write what waits.
+void CloseFile();
 
 /// Collects what is logged for as long as it exists.
 class Capture {

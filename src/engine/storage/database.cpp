@@ -1,6 +1,7 @@
 #include "engine/storage/database.h"
 
 #include <cctype>
+#include <chrono>
 #include <utility>
 
 #include <sqlite3.h>
@@ -12,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyMilliseconds = 500;
+constexpr int kWaitStepMilliseconds = 10;
 
 bool MeansDamage(int result) {
   // A plain error can only come from a table that isn't ours.
@@ -49,18 +50,40 @@ Database::Transaction::~Transaction() {
   if (--database.openTransactions == 0) database.WriteWaiting();
 }
 
-Database::Database(const fs::path& folder, const std::vector<std::string>& tables)
-    : file(folder.empty() ? fs::path() : folder / "save.db"), tables(tables) {
+Database::Database(const fs::path& folder, const std::vector<std::string>& tables, SaveTiming timing)
+    : file(folder.empty() ? fs::path() : folder / "save.db"), tables(tables), timing(timing) {
   if (folder.empty()) return;
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
-  int result = Open();
-  if (MeansDamage(result) && SetAside()) result = Open();
+  // Opening makes the file, so whether there was one to keep is known only before.
+  bool existed = fs::exists(file, ignored);
+  int result = Open(timing.startWaitSeconds);
+  if (MeansDamage(result) && SetAside()) {
+    existed = false;
+    result = Open();
+  }
   if (result == SQLITE_OK) return;
   connection.reset();
-  WarnUnsaved(result);
-  ReadAsItStands();
+  if (ReadAsItStands() || !existed) {
+    WarnUnsaved(result);
+    return;
+  }
+  // Writing would put what was read, and all that this run builds on it, over the newer contents.
+  isReadOnly = true;
+  hasWarned = true;
+  Log::Warning(
+      "{} can't be read whole ({}): play goes on from what could be read, and nothing of this run is "
+      "stored",
+      file.string(), sqlite3_errstr(result));
+}
+
+Database::~Database() {
+  retrier.request_stop();
+  if (retrier.joinable()) retrier.join();
+  const auto lock = Lock();
+  isClosing = true;
+  TryWaitingAgain();
 }
 
 void Database::Put(const std::string& table, const std::string& key, const std::string& value) {
@@ -75,12 +98,13 @@ void Database::Close::operator()(sqlite3* connection) const {
   sqlite3_close(connection);
 }
 
-int Database::Open() {
+int Database::Open(float waitSeconds) {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(fs::absolute(file).c_str(), &opened);
   connection.reset(opened);
   if (result != SQLITE_OK) return result;
-  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  openWaitSeconds = waitSeconds;
+  sqlite3_busy_handler(opened, &Database::WaitForOthers, this);
 
   // The full check, as the quick one misses keys out of order, which hide their rows from a search.
   Rows verdict;
@@ -97,7 +121,21 @@ int Database::Open() {
     then("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID");
     then("SELECT key, value FROM " + table, &loaded[table]);
   }
+  // From here on a lock held elsewhere fails a write at once, and the write waits for a later try.
+  sqlite3_busy_handler(opened, nullptr, nullptr);
   return result;
+}
+
+int Database::WaitForOthers(void* self, int tries) {
+  auto& database = *static_cast<Database*>(self);
+  const float waited = float(tries * kWaitStepMilliseconds) / 1000;
+  if (waited >= database.openWaitSeconds) return 0;
+  if (!std::exchange(database.hasToldOfWait, true)) {
+    Log::Info("{} is held by another program: the start waits up to {} s to read it whole",
+              database.file.string(), database.openWaitSeconds);
+  }
+  sqlite3_sleep(kWaitStepMilliseconds);
+  return 1;
 }
 
 int Database::Execute(const std::string& sql, std::initializer_list<std::string_view> arguments, Rows* rows) {
@@ -116,7 +154,7 @@ int Database::Execute(const std::string& sql, std::initializer_list<std::string_
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void Database::ReadAsItStands() {
+bool Database::ReadAsItStands() {
   // Without room for the write-ahead log's index the file can't be read in the usual way. With its lock held
   // alone, a connection keeps that index in memory; failing that, the file is read as one that nothing
   // changes, which misses what the log holds.
@@ -136,9 +174,10 @@ void Database::ReadAsItStands() {
     // Folding the log into the file is a write, and this one may end halfway.
     if (opened != nullptr) sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     connection.reset();
-    if (result == SQLITE_OK || result == SQLITE_ERROR) return;
+    if (result == SQLITE_OK || result == SQLITE_ERROR) return flags == SQLITE_OPEN_READWRITE;
     loaded.clear();
   }
+  return false;
 }
 
 bool Database::Reconnect() {
@@ -152,7 +191,7 @@ bool Database::Reconnect() {
 }
 
 void Database::Change(const std::string& table, const std::string& key, std::optional<std::string> value) {
-  if (file.empty()) return;
+  if (file.empty() || isReadOnly) return;
   waiting[table][key] = std::move(value);
   if (openTransactions == 0) WriteWaiting();
 }
@@ -163,9 +202,25 @@ void Database::TryWaitingAgain() {
 }
 
 void Database::WriteWaiting() {
-  if (!Reconnect() || !Commit()) return;
-  waiting.clear();
-  if (std::exchange(hasWarned, false)) Log::Info("{} can be written again", file.string());
+  if (Reconnect() && Commit()) {
+    waiting.clear();
+    if (std::exchange(hasWarned, false)) Log::Info("{} can be written again", file.string());
+  } else if (!isClosing) {
+    if (!retrier.joinable())
+      retrier = std::jthread([this](const std::stop_token& stop) { RetryWhileWaiting(stop); });
+    wake.notify_all();
+  }
+}
+
+void Database::RetryWhileWaiting(const std::stop_token& stop) {
+  const auto period = std::chrono::duration<float>(timing.retrySeconds);
+  auto lock = Lock();
+  while (wake.wait(lock, stop, [this] { return !waiting.empty(); })) {
+    // Only a stop ends this wait early.
+    wake.wait_for(lock, stop, period, [] { return false; });
+    if (stop.stop_requested()) return;
+    TryWaitingAgain();
+  }
 }
 
 bool Database::Commit() {

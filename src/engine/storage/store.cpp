@@ -10,7 +10,9 @@ namespace {
 
 /// Opened on first use, so a start that fails before then leaves the save alone.
 struct Stores {
-  Database database{Application::Current().GetSettings().dataFolder, {"save", "preferences"}};
+  Database database{Application::Current().GetSettings().dataFolder,
+                    {"save", "preferences"},
+                    Application::Current().GetSettings().saveTiming};
   Store save{database, "save"};
   Store preferences{database, "preferences"};
 };
@@ -39,7 +41,8 @@ std::string Store::LoadText(const std::string& key, const std::string& fallback)
 
 void Store::SaveText(const std::string& key, const std::string& value) {
   const auto lock = database.Lock();
-  if (Find(key) == value) return;
+  // What a failed write held back is already here, and a pause that stores it again must still write it.
+  if (Find(key) == value) return database.TryWaitingAgain();
   values[key] = value;
   database.Put(table, key, value);
 }
@@ -60,10 +63,6 @@ void Store::WriteAsOne(const std::function<void()>& writes) {
     transaction.Cancel();
     throw;
   }
-}
-
-void Store::TryWaitingAgain() {
-  database.TryWaitingAgain();
 }
 
 std::optional<std::string> Store::Find(const std::string& key) const {

@@ -9,8 +9,9 @@ namespace Engine {
 
 class Database;
 
-/// Values by key that outlive the run. A write is safe from a kill as soon as it returns. Any thread may use
-/// it.
+/// Values by key that outlive the run. A write is safe from a kill as soon as it returns, unless the file
+/// can't be written at that moment: then it waits, and the save tries again by itself (see Database). Any
+/// thread may use it.
 class Store {
  public:
   Store(Database& database, std::string table);
@@ -24,16 +25,13 @@ class Store {
 
   void SaveInt(const std::string& key, int value) { SaveText(key, std::to_string(value)); }
   void SaveBool(const std::string& key, bool value) { SaveText(key, value ? "true" : "false"); }
+  /// Saving the value already held writes nothing new, but takes the chance to write what waits.
   void SaveText(const std::string& key, const std::string& value);
   void Remove(const std::string& key);
 
   /// Whatever `writes` saves is stored together or not at all. Other threads wait meanwhile. If `writes`
   /// throws, this store is as it was before, and the exception goes on.
   void WriteAsOne(const std::function<void()>& writes);
-
-  /// Tries again to write what could not be written, of every store in the same file. Cheap when nothing
-  /// waits.
-  void TryWaitingAgain();
 
  private:
   std::optional<std::string> Find(const std::string& key) const;

@@ -21,7 +21,6 @@ constexpr const char* kOpenCountKey = "open_game_count";
 
 constexpr int kFrameRate = 60;
 constexpr float kFirstFadeSeconds = 0.1f;
-constexpr float kUnsavedRetrySeconds = 1;  ///< Real time between tries to store what a full disk held back.
 constexpr float kFadeSeconds = 0.3f;
 
 /// Lets loads go ahead again however the loading routine ends: finished, failed or stopped. It holds a Ref,
@@ -114,14 +113,6 @@ void GameManager::OnFirstFrame() {
 
   sceneTransition = Object().FindInChildren<SceneTransition>();
   sceneTransition->FadeOut(kFirstFadeSeconds);
-  Start(TryUnsavedAgain_IE());
-}
-
-Routine GameManager::TryUnsavedAgain_IE() {
-  while (true) {
-    co_await RealSeconds(kUnsavedRetrySeconds);
-    SaveStore().TryWaitingAgain();
-  }
 }
 
 void GameManager::OnPause(bool paused) {

@@ -13,8 +13,9 @@ namespace Brokkel {
 class SceneTransition;
 
 /// Keeps the player's record for the whole run, and changes scenes behind a fade. A change of gold stores the
-/// record at once; the rest of it, as the play time, waits until the application pauses or quits. Needs a
-/// SceneTransition among its object's children.
+/// record at once; the rest of it, as the play time, waits until the application pauses or quits. A pause and
+/// a quit also write whatever a file that couldn't be written held back. Needs a SceneTransition among its
+/// object's children.
 class GameManager final : public Component {
  public:
   int PlayerGold() const { return userData.playerGold; }
@@ -74,9 +75,6 @@ class GameManager final : public Component {
 
   void SaveUserData() const;
   Routine Loading_IE(std::string loadScene);
-  /// Once a second, so that what a full disk held back is stored soon after there is room, even if nothing
-  /// else is saved before the game is killed.
-  Routine TryUnsavedAgain_IE();
 
   UserData userData;
   bool isInitialized = false;

@@ -44,7 +44,8 @@ Game::Game(const Settings& settings)
                            .screenDpi = DpiOf(settings.screenSize),
                            .seed = settings.seed,
                            .wallClock = [this] { return kStartTime + milliseconds(int64_t(seconds * 1000)); },
-                           .lockstep = true},
+                           .lockstep = true,
+                           .saveTiming = settings.saveTiming},
            .sdkScript = settings.sdkScript}) {
   if (settings.beforeBoot) settings.beforeBoot();
   App::Boot(settings.options);

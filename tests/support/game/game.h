@@ -25,6 +25,7 @@ class Game {
     Int2 screenSize{540, 960};
     Desktop::SdkScript sdkScript;
     App::Options options;
+    Engine::SaveTiming saveTiming;
     /// Called before the game boots, when the stores can already be filled.
     std::function<void()> beforeBoot;
   };

@@ -43,6 +43,12 @@ class GameTest : public testing::Test {
   /// Boots again from the save as a kill at this moment would leave it: its files as they stand, without the
   /// pause or the quit that store the rest of the player's record.
   void BootAfterCrash() {
+    LeaveAsKilled();
+    Boot();
+  }
+
+  /// Ends the game, and goes on with a copy of its save as a kill at this moment would have left it.
+  void LeaveAsKilled() {
     for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) {
       std::error_code missing;
       std::filesystem::copy_file(settings.dataFolder / name, crashed / name,
@@ -50,7 +56,6 @@ class GameTest : public testing::Test {
     }
     game.reset();
     settings.dataFolder = crashed.Path();
-    Boot();
   }
 
   /// Presses the start button and waits for the camera.
