@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
-#include <cmath>
 #include <new>
 #include <optional>
 #include <vector>
@@ -220,18 +219,8 @@ class SurfaceContact final : public btActivatingCollisionAlgorithm {
       manifold = m_dispatcher->getNewManifold(body.getCollisionObject(), standing.getCollisionObject());
     result->setPersistentManifold(manifold);
 
-    const btTransform& pose = standing.getWorldTransform();
-    const btTransform relative = pose.inverseTimes(body.getWorldTransform());
-    if (keptFor < kMostStepsKept && LiesWhereFound(relative)) {
-      // Bullet has already moved the points along with the two, and dropped those that came apart.
-      result->refreshContactPoints();
-      ++keptFor;
-      return;
-    }
-    keptFor = 0;
-    NoteWhereFound(relative, *body.getCollisionShape());
-
     const auto& surface = static_cast<const Surface&>(*standing.getCollisionShape());
+    const btTransform& pose = standing.getWorldTransform();
     const float slack = manifold->getContactBreakingThreshold();
     const Core core(body, pose, slack);
     // Bullet's test for two boxes is cheap, and sees where their edges cross as well.
@@ -279,37 +268,6 @@ class SurfaceContact final : public btActivatingCollisionAlgorithm {
   };
 
  private:
-  /// Whether the body lies where it lay against the surface when its points were last worked out, near
-  /// enough that they still hold. A body at rest moves a little with every step, so this is measured from
-  /// where the points were found, not from the step before.
-  bool LiesWhereFound(const btTransform& relative) const {
-    if (!found) return false;
-    const btMatrix3x3 turn = relative.getBasis() - found->getBasis();
-    float turned = 0;
-    for (int row = 0; row < 3; ++row) turned += turn[row].length2();
-    // No point of the body has moved further than this.
-    const float drift = (relative.getOrigin() - found->getOrigin()).length() + std::sqrt(turned) * reach;
-    return drift <= kStillDrift;
-  }
-
-  void NoteWhereFound(const btTransform& relative, const btCollisionShape& shape) {
-    if (!found) {
-      btVector3 centre;
-      shape.getBoundingSphere(centre, reach);
-      reach += centre.length();
-    }
-    found = relative;
-  }
-
-  /// Bullet keeps four points a pair, and lets a fifth that a search finds take the place of one of them. A
-  /// body that lay still on kept points would never get back a point it had lost so, and a box sank into a
-  /// crater's floor on one corner and fell asleep there; a search every fifth step gives it back.
-  static constexpr int kMostStepsKept = 4;
-
-  /// Units. A hundredth of a voxel: the points found before are then out by less than Bullet's margin
-  /// makes up for.
-  static constexpr float kStillDrift = 0.002f;
-
   /// Passes on only the points whose normals lie near the facing of a quad. Where two quads meet in a plane,
   /// a body that has sunk a little into the one is nearer to the side of the other than to its face, and
   /// would be pushed along the plane; the solid is pushed out of through a face that shows.
@@ -348,9 +306,6 @@ class SurfaceContact final : public btActivatingCollisionAlgorithm {
 
   bool swapped;
   btPersistentManifold* manifold = nullptr;
-  std::optional<btTransform> found;  ///< The body's pose in the surface's frame when its points were found.
-  int keptFor = 0;                   ///< Steps since they were.
-  float reach = 0;                   ///< Of the body's shape from its origin, at the most.
 };
 
 }  // namespace
