@@ -74,9 +74,11 @@ class AdManager final : public Component {
 
   /// Calls `successCallback` when the reward is earned, and `failCallback` when the advertisement fails to
   /// open or hasn't opened within 10 s of game time, which ends the request for good. Neither is called if it
-  /// is left early, if none is loaded, or if another has only just been shown.
+  /// is left early, if none is loaded, or if another has only just been shown. `unpaidCallback` is called
+  /// when the advertisement closes before its reward has come; a reward that its network reports later is
+  /// still paid.
   void ShowReward(Callback successCallback, Callback failCallback, const std::string& placement,
-                  const std::string& reward);
+                  const std::string& reward, Callback unpaidCallback = {});
 
   void ShowAoa();
   void ShowAoaIgnorRemoteValue();

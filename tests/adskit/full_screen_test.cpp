@@ -102,6 +102,43 @@ TEST_F(SilentNetwork, ARequestThatGaveUpIsOverWhenItsAdvertisementOpensLate) {
   }
 }
 
+TEST_F(SilentNetwork, ALateReportOfAShowGivenUpOnEndsNoLaterRequest) {
+  const struct {
+    AdFormat format;
+    std::function<void(const std::string&)> request;
+    const char* seen;
+  } cases[] = {
+      {AdFormat::Interstitial,
+       [this](const std::string& name) {
+         Ads().ShowInterstitial(Note(name), Note("refused"), "PassLevel", true);
+       },
+       "go on"},
+      {AdFormat::Rewarded,
+       [this](const std::string& name) {
+         Ads().ShowReward(Note(name), Note(name + " unseen"), "EndLevelUI", "gold", Note(name + " unpaid"));
+       },
+       "paid"},
+  };
+  for (const auto& [format, request, seen] : cases) {
+    settings.sdkScript.Open(format) = {Reply::kSucceed, 12};
+    BootAndSettle();
+    request("given up");
+    Run(10.5f);
+    calls.clear();
+    // The next one takes a while to open, and the first opens late meanwhile, to be closed at once.
+    Script().Open(format) = {Reply::kSucceed, 4};
+    request(seen);
+    Run(3);
+    EXPECT_THAT(calls, IsEmpty()) << int(format);
+    EXPECT_TRUE(Piece("Popup")->IsActive()) << "the second is still opening";
+
+    WatchAndClose(format);
+    Run(1);
+    EXPECT_THAT(calls, ElementsAre(seen)) << int(format);
+    EXPECT_FALSE(Piece("Popup")->IsActive());
+  }
+}
+
 TEST_F(SilentNetwork, EachFormatGivesUpOnItsOwnAdvertisement) {
   settings.sdkScript.Open(AdFormat::Interstitial).kind = Reply::kNever;
   settings.sdkScript.Open(AdFormat::Rewarded).kind = Reply::kNever;
@@ -275,18 +312,20 @@ TEST_F(KitThread, BacksOffWhileThereIsNoFillAndStartsOverAfterASuccess) {
 
 TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
   BootAndSettle();
-  Ads().ShowReward(Note("early"), Note("failed"), "EndLevelUI", "gold");
+  Ads().ShowReward(Note("early"), Note("failed"), "EndLevelUI", "gold", Note("left unpaid"));
   AwaitCard(AdFormat::Rewarded);
   Tap(Vec2(20, 20));
   ASSERT_TRUE(Stage().CardFormat()) << "a stray tap must not cost the reward";
   Tap(AdStage::CloseButton());
+  Run(1);
+  EXPECT_THAT(calls, ElementsAre("left unpaid"));
 
   Events().Forget();
   Ads().ShowReward(Note("too soon"), Note("failed"), "EndLevelUI", "gold");
   Run(2);
   EXPECT_THAT(Events().Names(), IsEmpty());
 
-  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold");
+  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold", Note("paid and left unpaid"));
   WatchAndClose(AdFormat::Rewarded);
   EXPECT_THAT(Events().Names(),
               ElementsAre("rewarded_call_show", "rewarded_available", "rewarded_ad_displayed",
@@ -298,9 +337,9 @@ TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
 
   Run(2);
   Script().Open(AdFormat::Rewarded).kind = Reply::kFail;
-  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold");
+  Ads().ShowReward(Note("paid"), Note("failed"), "EndLevelUI", "gold", Note("failed and left unpaid"));
   Run(1);
-  EXPECT_THAT(calls, ElementsAre("paid", "failed"));
+  EXPECT_THAT(calls, ElementsAre("left unpaid", "paid", "failed"));
 }
 
 TEST_F(Rewarded, ARefusedRequestLeavesThePlacementOfTheOneUnderWay) {

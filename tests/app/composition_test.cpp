@@ -159,7 +159,7 @@ TEST_F(Composition, ABadAssetStopsTheBootWithItsFileAndField) {
       {"camera.json", R"({"heightRange": [40, 1]})", "heightRange"},
       {"camera.json", R"({"heightRange": [1]})", "heightRange"},
       {"camera.json", threeEnds, "fieldOfViewRange"},
-      {"gift_box.json", R"({"healthCondition": 0.7, "timeCondition": 15, "speed": 0, "startLevel": 4})",
+      {"gift_box.json", R"({"healthCondition": 0.7, "timeCondition": 30, "speed": 0, "startLevel": 4})",
        "speed"},
       {"SoundDataSO.json", R"({"sounds": {"CLICK_BUTTON": "sounds/CLICK_BUTTON.wav"}})", "EndingExplosion"},
       {"SoundDataSO.json", strayKey, "Gong"},

@@ -156,6 +156,17 @@ TEST_F(Level, TheGiftBoxWaitsForItsLevelItsTimeAndTheBuildingsIntegrity) {
   }
 }
 
+TEST_F(Level, TheGiftBoxWaitsForHalfAMinuteOfPlayHoweverEarlyTheBuildingGivesWay) {
+  BootAt(5);
+  StartPlaying();
+  game->Run(10);
+  ReportDestroyed(0.5f);
+  game->Run(19.5f);
+  EXPECT_EQ(Box().GetState(), GiftBox::State::Prepare);
+  game->Run(1);
+  EXPECT_EQ(Box().GetState(), GiftBox::State::Active);
+}
+
 TEST_F(Level, TheGiftBoxKeepsItsFlightForAnotherTryWhenTheLevelEndsFirst) {
   // No advertisement stops the clock behind the reward window.
   settings.sdkScript.Load(Platform::AdFormat::Interstitial).kind = Desktop::Reply::kFail;

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "core/interfaces/supply.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/timing/tween.h"
 #include "engine/widgets/alpha_group.h"
@@ -61,6 +62,19 @@ class RewardWindow : public ScreenTest {
       if (text.starts_with('+')) return text;
     return "";
   }
+
+  /// The multiplier of the zone that the arrow stands in, from the bounds the window is built with.
+  static int ZoneUnderArrow() {
+    const SceneObject& arrow = *Game::Shown("Arrow");
+    std::vector<float> bounds;
+    for (const auto& child : arrow.Parent()->Children())
+      if (child->Name() == "Bound") bounds.push_back(std::abs(child->LocalPosition().x));
+    std::ranges::sort(bounds);
+    const auto within = std::ranges::lower_bound(bounds, std::abs(arrow.LocalPosition().x));
+    return 5 - int(within - bounds.begin());
+  }
+
+  static std::string OfferUnderArrow() { return fmt::format("+{}", Reward() * ZoneUnderArrow()); }
 
   /// The amounts offered over so many seconds, in the order they came.
   std::vector<std::string> OffersOver(float seconds) {
@@ -249,6 +263,31 @@ TEST_F(RewardWindow, PaysOnceWhenTappedTwiceAndTheNextScreenCountsItIn) {
   EXPECT_FALSE(Ads().ViewRect(Platform::AdFormat::Mrec));
 }
 
+TEST_F(RewardWindow, IsCelebratedOnlyOnTheScreenAfterTheWin) {
+  BootAt(5);
+  SaveStore().SaveBool("NeverRate", true);
+  const std::string plus = fmt::format("+{}", Reward());
+  // Whether the coins fly or the reward is counted in before the next screen's start button is there.
+  const auto celebrates = [&] {
+    const Ref<SceneObject> before = Camera::Main()->Object();
+    bool isSeen = false;
+    EXPECT_TRUE(game->RunUntil([&] {
+      isSeen =
+          isSeen || Game::Shown("Coins") != nullptr || std::ranges::count(TextsOn("PrepareUI"), plus) > 0;
+      return !before && CanReach("Start");
+    }));
+    return isSeen;
+  };
+  WinAtOnce();
+  Press("RewardTake");
+  EXPECT_TRUE(celebrates());
+  StartPlaying();
+  Press("Home");
+  Press("HomeYes");
+  EXPECT_FALSE(celebrates()) << "a level played again has not been won again";
+  EXPECT_EQ(Game::Level(), 6);
+}
+
 TEST_F(RewardWindow, MultipliesTheRewardForAnAdvertisementWithoutOverflowing) {
   BootAt(5);
   for (const int reward : {100, INT_MAX / 2 + 1}) {
@@ -308,15 +347,53 @@ TEST_F(RewardWindow, PaysTheAmountShownAtTheTapThoughTheAdvertisementIsSlowToOpe
   EXPECT_EQ(fmt::format("+{}", Gold()), shown);
 }
 
-TEST_F(RewardWindow, SwingsAgainWhenTheAdvertisementIsRefusedOrFailsToOpen) {
-  for (Desktop::Reply* reply : {&settings.sdkScript.Load(Platform::AdFormat::Rewarded),
-                                &settings.sdkScript.Open(Platform::AdFormat::Rewarded)}) {
+TEST_F(RewardWindow, OffersWhatTheArrowPointsAtInEveryFrameAndPaysItAtTheTap) {
+  WinForTheWindow();
+  // Two swings cross each of the five edges between zones twice.
+  int crossings = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    const int before = ZoneUnderArrow();
+    game->Step();
+    crossings += ZoneUnderArrow() != before;
+    EXPECT_EQ(Offer(), OfferUnderArrow()) << "frame " << frame;
+  }
+  EXPECT_GE(crossings, 8);
+
+  // The finger lifts in the frame after the one that drew the arrow in a new zone.
+  const Vec2 button = *game->Reach(Game::Shown("RewardMultiply"));
+  game->GetPhone().Press(0, button);
+  for (int zone = ZoneUnderArrow(); zone == ZoneUnderArrow();) game->Step();
+  const int tapped = ZoneUnderArrow();
+  const int reward = Reward();
+  game->GetPhone().Release(0, button);
+  game->Step();
+  EXPECT_EQ(ZoneUnderArrow(), tapped) << "the arrow stops where it was seen";
+  EXPECT_EQ(Offer(), OfferUnderArrow());
+  WatchAdvertisement();
+  EXPECT_EQ(Gold(), reward * tapped);
+}
+
+TEST_F(RewardWindow, SwingsAgainWhenTheAdvertisementIsRefusedFailsToOpenOrClosesUnpaid) {
+  using Desktop::Reply;
+  using Platform::AdFormat;
+  const struct {
+    Desktop::Reply* reply;  ///< Fails, if there is one.
+    bool isLeftEarly;
+  } cases[] = {{&settings.sdkScript.Load(AdFormat::Rewarded), false},
+               {&settings.sdkScript.Open(AdFormat::Rewarded), false},
+               {nullptr, true}};
+  for (const auto& [reply, isLeftEarly] : cases) {
     settings.sdkScript = {};
-    reply->kind = Desktop::Reply::kFail;
+    if (reply != nullptr) reply->kind = Reply::kFail;
     WinForTheWindow();
     Press("RewardMultiply");
+    if (isLeftEarly) {
+      ASSERT_TRUE(game->RunUntil([&] { return Ads().CardFormat().has_value(); }));
+      game->Tap(Desktop::AdStage::CloseButton().Centre());
+      ASSERT_FALSE(Ads().CardFormat());
+    }
     game->Run(0.5f);
-    EXPECT_THAT(OffersOver(2).size(), testing::Ge(4u));
+    EXPECT_THAT(OffersOver(2).size(), testing::Ge(4u)) << isLeftEarly;
     EXPECT_EQ(Gold(), 0);
 
     const int reward = Reward();
@@ -440,6 +517,47 @@ TEST_F(Upgrades, StopAtTheTopAndPresentTheNewGunsWhenTheRankIsComplete) {
   Press("NewGunsClose");
   EXPECT_THAT(TextsOn("UpgradeDamage"), testing::Not(Contains("MAX")));
   EXPECT_TRUE(CanReach("Start"));
+}
+
+TEST_F(Upgrades, ThatCompleteARankAreKeptWholeOrNotAtAllThoughTheNextRankIsShorter) {
+  using Levels = std::array<int, 3>;
+  const auto levels = [] {
+    Levels now{};
+    std::ranges::transform(GunStatSO::upgradeableStats, now.begin(),
+                           [](StatType stat) { return Progression().statLevelMap.at(stat); });
+    return now;
+  };
+  const struct {
+    bool aListenerThrows;  ///< After the rank is reached.
+    int rank;
+    Levels levels;
+  } cases[] = {{false, 2, {0, 0, 0}}, {true, 1, {3, 3, 2}}};
+  for (const auto& [aListenerThrows, rank, after] : cases) {
+    settings.beforeBoot = [] {
+      SaveStore().SaveInt("RankOfGun", 1);
+      SaveStore().SaveInt("LevelOfStat_Damage", 3);
+      SaveStore().SaveInt("LevelOfStat_FireRate", 3);
+      SaveStore().SaveInt("LevelOfStat_MagazineSize", 2);
+    };
+    BootAt(4);
+    // Valid data, though the shipped table has four levels everywhere.
+    for (auto& [stat, table] : Progression().ranks.at(2).stats) table.levels.erase(3);
+    const Tracked listener;
+    if (aListenerThrows)
+      Progression().OnRankUpgrade.Subscribe(listener, [] { throw std::out_of_range("no such gun"); });
+    SetGold(1000);
+    const int price = Progression().GetCurrentStat(StatType::MagazineSize)->levels.at(3).cost;
+    Press("UpgradeMagazineSize");
+
+    EXPECT_THAT(TakeErrors(), SizeIs(int(aListenerThrows))) << aListenerThrows;
+    EXPECT_EQ(Progression().rank, rank) << aListenerThrows;
+    EXPECT_EQ(levels(), after) << aListenerThrows;
+    EXPECT_EQ(Gold(), aListenerThrows ? 1000 : 1000 - price);
+    BootAfterCrash();
+    EXPECT_EQ(Progression().rank, rank) << "the save agrees";
+    EXPECT_EQ(levels(), after);
+    EXPECT_EQ(Gold(), aListenerThrows ? 1000 : 1000 - price);
+  }
 }
 
 TEST_F(Lessons, ReportEveryStepInOrder) {

@@ -2,7 +2,9 @@
 
 #include "app/screens/window.h"
 #include "core/data/app_settings.h"
+#include "engine/graphics/texture.h"
 #include "engine/resources/resources.h"
+#include "engine/widgets/image.h"
 #include "gameplay/buffs/buff_manager.h"
 #include "gameplay/guns/gun_controller.h"
 #include "tests/support/loopback_server.h"
@@ -47,6 +49,14 @@ TEST_F(SettingsWindow, SwitchesOncePerSlideAndOpensAgainAsItWasLeft) {
 
 class Rating : public ScreenTest {
  protected:
+  /// Whether the picture is to be seen on the widget or below it.
+  static bool Shows(const SceneObject& widget, const std::string& picture) {
+    if (!widget.IsActive()) return false;
+    if (const auto* image = widget.Find<Image>(); image && image->GetTexture() == LoadTexture(picture))
+      return true;
+    return std::ranges::any_of(widget.Children(), [&](const auto& child) { return Shows(*child, picture); });
+  }
+
   static std::vector<std::string> Marks() {
     std::vector<std::string> keys{"IsRated", "NeverRate", "Rated disadvantage"};
     std::erase_if(keys, [](const std::string& key) { return !SaveStore().LoadBool(key); });
@@ -81,6 +91,27 @@ class Rating : public ScreenTest {
 
   LoopbackServer server;
 };
+
+TEST_F(Rating, LightsEveryStarUpToAndWithTheOneTapped) {
+  BootAt(4);
+  Press("Settings");
+  Press("RateUs");
+  // A star for each lit one, a dot for each that is out.
+  const auto row = [] {
+    std::string stars;
+    for (int star = 1; star <= 5; ++star) {
+      const SceneObject& button = *Game::Shown(fmt::format("RateStar{}", star));
+      const bool isLit = Shows(button, "icons/star_on.png") && !Shows(button, "icons/star_off.png");
+      stars += isLit ? '*' : '.';
+    }
+    return stars;
+  };
+  EXPECT_EQ(row(), ".....");
+  for (const auto& [star, lit] : {std::pair{3, "***.."}, {5, "*****"}, {1, "*...."}, {4, "****."}}) {
+    Press(fmt::format("RateStar{}", star));
+    EXPECT_EQ(row(), lit) << star;
+  }
+}
 
 TEST_F(Rating, TakesOneAnswerAnOpeningAndStopsAskingAfterTheSecondRefusal) {
   BootAt(4);

@@ -17,7 +17,7 @@ struct RemoteConfig {
   bool mrecs_ad_on = true;
   float first_rate = 3;             ///< The level after which the player is first asked for a rating.
   float rate_after = 3;             ///< Levels from then until the second time.
-  float first_inter_condition = 4;  ///< Interstitials start beyond this level.
+  float first_inter_condition = 4;  ///< A win brings interstitials from this level on, going home beyond it.
   bool gift_reward_on = true;
 };
 

@@ -68,6 +68,21 @@ void ApplovinControllerTellurin::LoadFullScreen(Format format, const std::string
   requested.Raise();
 }
 
+void ApplovinControllerTellurin::Show(Format format, const std::string& unitId) {
+  ++lastShow.at(size_t(format));
+  sdk.Show(format, unitId);
+}
+
+void ApplovinControllerTellurin::GiveUp(Format format) {
+  givenUpShow.at(size_t(format)) = lastShow.at(size_t(format)).load();
+  format == Format::Interstitial ? LoadInterstitial() : LoadReward();
+}
+
+bool ApplovinControllerTellurin::IsStale(const Report& report) const {
+  const size_t format = size_t(report.format);
+  return report.show != 0 && (report.show != lastShow.at(format) || report.show == givenUpShow.at(format));
+}
+
 void ApplovinControllerTellurin::LoadBanner() {
   const std::string& unitId = _config.bannerID;
   if (unitId.empty()) return;
@@ -109,6 +124,10 @@ void ApplovinControllerTellurin::LoadAOA() {
 
 void ApplovinControllerTellurin::OnReport(const Report& report) {
   if (report.kind == Kind::Paid) return OnAdPaid.Raise(RevenueOf(report));
+  if (IsStale(report)) {
+    Log::Info("Applovin: a late report of show {}, which is over", report.show);
+    return;
+  }
   switch (report.format) {
     case Format::Interstitial: return OnInterstitialReport(report);
     case Format::Rewarded: return OnRewardedReport(report);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+
 #include "adskit/analytics/firebase_service.h"
 #include "adskit/analytics/mmp_service.h"
 #include "adskit/backends/ad_service.h"
@@ -19,11 +22,11 @@ class ApplovinControllerTellurin final : public AdService, public IAOAProvider {
 
   void LoadInterstitial() override;
   bool IsInterstitialReady() const override { return sdk.IsReady(Format::Interstitial, _config.interID); }
-  void ShowInterstitial() override { sdk.Show(Format::Interstitial, _config.interID); }
+  void ShowInterstitial() override { Show(Format::Interstitial, _config.interID); }
 
   void LoadReward() override;
   bool IsRewardReady() const override { return sdk.IsReady(Format::Rewarded, _config.rewardID); }
-  void ShowReward() override { sdk.Show(Format::Rewarded, _config.rewardID); }
+  void ShowReward() override { Show(Format::Rewarded, _config.rewardID); }
 
   void LoadBanner() override;
   void ShowBanner() override;
@@ -41,14 +44,21 @@ class ApplovinControllerTellurin final : public AdService, public IAOAProvider {
   const std::string& GetMRecId() const { return _config.mrecID; }
 
   void LoadAOA() override;
-  void ShowAOA() override { sdk.Show(Format::AppOpen, _config.aoaID); }
+  void ShowAOA() override { Show(Format::AppOpen, _config.aoaID); }
   bool IsAOAReady() const override { return sdk.IsReady(Format::AppOpen, _config.aoaID); }
+
+  /// Gives up on the last show of a full-screen format: nothing its network says of it from now on is passed
+  /// on, but for what it earned. Then loads another, which also tells the network to drop it.
+  void GiveUp(Platform::AdFormat format);
 
  private:
   using Format = Platform::AdFormat;
   using Report = Platform::AdReport;
 
   void LoadFullScreen(Format format, const std::string& unitId, const char* name, const Event<>& requested);
+  void Show(Format format, const std::string& unitId);
+  /// About a show that is over for the façade, or that a later show has taken the place of.
+  bool IsStale(const Report& report) const;
 
   void OnSdkInitialized();
   void OnReport(const Report& report);
@@ -64,6 +74,9 @@ class ApplovinControllerTellurin final : public AdService, public IAOAProvider {
   MmpService& _mmpService;
   std::atomic<Vec2> _mrecCustomPosition{kInvalidPosition};
   std::atomic<bool> _isMrecLoaded = false;
+  /// By format: the number of the last show, as the network counts them, and of the last one given up on.
+  std::array<std::atomic<int>, 5> lastShow{};
+  std::array<std::atomic<int>, 5> givenUpShow{};
 };
 
 }  // namespace TellurinSDK::Ads::Runtime::AdServices::ApplovinService

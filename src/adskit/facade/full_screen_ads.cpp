@@ -48,8 +48,11 @@ void FullScreenAds::Follow(AdService& service) {
 
   endsOpening(service.OnRewardAdDisplay, Format::Rewarded);
   endsOpening(service.OnRewardAdDisplayFail, Format::Rewarded, [this] { EndUnseen(Format::Rewarded); });
-  endsOpening(service.OnRewardReceive, Format::Rewarded, [this] { CallOnce(_rewardSuccessCallback); });
-  endsOpening(service.OnRewardAdClose, Format::Rewarded, [this] { isRewardUnderWay = false; });
+  endsOpening(service.OnRewardReceive, Format::Rewarded, [this] {
+    rewardCallbacks.closedUnpaid = nullptr;
+    CallOnce(rewardCallbacks.paid);
+  });
+  endsOpening(service.OnRewardAdClose, Format::Rewarded, [this] { EndRewardShown(); });
 }
 
 void FullScreenAds::BeginOpening(Format format) {
@@ -73,9 +76,8 @@ Routine FullScreenAds::GiveUpOpening_IE(Format format) {
   Log::Warning("Gave up on the {} after {} s in the game: it never opened",
                format == Format::Interstitial ? "interstitial" : "rewarded advertisement", kOpeningLimit);
   EndOpening(format);
-  // What was sent to be shown is spent. Loading anew also tells the network to drop it.
-  AdService& service = *context.networks.main;
-  format == Format::Interstitial ? service.LoadInterstitial() : service.LoadReward();
+  // What was sent to be shown is spent, and whatever it says later ends nothing.
+  context.networks.main->GiveUp(format);
   EndUnseen(format);
 }
 
@@ -83,8 +85,14 @@ void FullScreenAds::EndUnseen(Format format) {
   if (format == Format::Interstitial) return EndInterstitial();
   // The request is over: a reward that comes after all is no longer owed.
   isRewardUnderWay = false;
-  _rewardSuccessCallback = nullptr;
-  CallOnce(_rewardFailCallback);
+  rewardCallbacks.paid = rewardCallbacks.closedUnpaid = nullptr;
+  CallOnce(rewardCallbacks.failed);
+}
+
+void FullScreenAds::EndRewardShown() {
+  isRewardUnderWay = false;
+  // The reward may yet come, and is still owed then.
+  CallOnce(rewardCallbacks.closedUnpaid);
 }
 
 void FullScreenAds::ShowInterstitial(Callback successCallback, const Callback& refuse,
@@ -129,7 +137,7 @@ bool FullScreenAds::IsInterstitialPassCapping() const {
   return context.clock.InGame() - _lastTimeShowInterAd >= context.remote.inter_ad_capping;
 }
 
-void FullScreenAds::ShowReward(Callback successCallback, Callback failCallback, const std::string& placement,
+void FullScreenAds::ShowReward(RewardCallbacks callbacks, const std::string& placement,
                                const std::string& reward) {
   AdReporter& reporter = context.reporter;
   if (!isRewardUnderWay) reporter.SetRewardRequest(placement, reward);
@@ -146,8 +154,7 @@ void FullScreenAds::ShowReward(Callback successCallback, Callback failCallback, 
   isRewardUnderWay = true;
   reporter.SetRewardRequest(placement, reward);
   reporter.TrackMmpEvent("rewarded_successfullyloaded");
-  _rewardSuccessCallback = std::move(successCallback);
-  _rewardFailCallback = std::move(failCallback);
+  rewardCallbacks = std::move(callbacks);
   BeginOpening(Format::Rewarded);
   context.networks.main->ShowReward();
   reporter.LogRewardEvent("rewarded_available");

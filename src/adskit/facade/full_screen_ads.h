@@ -26,8 +26,14 @@ class FullScreenAds : public Tracked {
   bool IsInterstitialReady() const;
   bool IsInterstitialPassCapping() const;
 
-  void ShowReward(Callback successCallback, Callback failCallback, const std::string& placement,
-                  const std::string& reward);
+  /// What the game is told of a rewarded advertisement. Each is called at most once.
+  struct RewardCallbacks {
+    Callback paid;
+    Callback failed;
+    Callback closedUnpaid;
+  };
+
+  void ShowReward(RewardCallbacks callbacks, const std::string& placement, const std::string& reward);
   bool IsRewardReady() const;
 
   void ShowAoa();
@@ -51,6 +57,7 @@ class FullScreenAds : public Tracked {
   /// What the game hears when an advertisement of `format` doesn't show.
   void EndUnseen(Format format);
   void EndInterstitial();
+  void EndRewardShown();
 
   AdContext& context;
   const AdManager::Settings& settings;
@@ -64,8 +71,7 @@ class FullScreenAds : public Tracked {
   std::array<RoutineHandle, 2> openingWatches;
 
   Callback _interSuccessCallback;
-  Callback _rewardSuccessCallback;
-  Callback _rewardFailCallback;
+  RewardCallbacks rewardCallbacks;
 };
 
 }  // namespace TellurinSDK::Ads::Runtime

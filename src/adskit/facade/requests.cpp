@@ -19,8 +19,9 @@ void AdManager::ShowInterstitial(Callback successCallback, const Callback& failC
 }
 
 void AdManager::ShowReward(Callback successCallback, Callback failCallback, const std::string& placement,
-                           const std::string& reward) {
-  workings->fullScreen.ShowReward(std::move(successCallback), std::move(failCallback), placement, reward);
+                           const std::string& reward, Callback unpaidCallback) {
+  workings->fullScreen.ShowReward(
+      {std::move(successCallback), std::move(failCallback), std::move(unpaidCallback)}, placement, reward);
 }
 
 void AdManager::ShowAoa() {

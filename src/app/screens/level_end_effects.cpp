@@ -48,7 +48,8 @@ SceneObject& AddVictory(SceneObject& parent) {
 Template GunFlightTemplate() {
   return Template("GunBtnFX", [](SceneObject& root) {
     WidgetRect::Of(root).Place(Inset());
-    // The reward has been paid by now: going home would let the level be won, and paid, again.
+    // Taps stop here while the gun flies: the level is won, and its reward is paid once the new guns are
+    // shown.
     root.Add<Image>(Image::Settings{.color = kTransparent, .rayTarget = true});
 
     SceneObject& flyer = AddWidget(root, "Flyer", At({0, 0}, kGunButtonSize));

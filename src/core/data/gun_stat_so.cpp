@@ -52,10 +52,19 @@ bool GunStatSO::CanUpgradeRank() const {
 
 bool GunStatSO::TryUpgradeStat(StatType stat) {
   if (!CanUpgradeStat(stat)) return false;
-  SaveStore().WriteAsOne([&] {
-    ChangeLevel(stat, LevelOf(stat) + 1);
-    TryUpgradeRank();
-  });
+  const int rankBefore = rank;
+  const std::map<StatType, int> levelsBefore = statLevelMap;
+  try {
+    SaveStore().WriteAsOne([&] {
+      ChangeLevel(stat, LevelOf(stat) + 1);
+      TryUpgradeRank();
+    });
+  } catch (...) {
+    // The write has been given up, so what is in memory goes back to what the save holds.
+    rank = rankBefore;
+    statLevelMap = levelsBefore;
+    throw;
+  }
   return true;
 }
 
@@ -75,15 +84,22 @@ int GunStatSO::LevelOf(StatType stat) const {
 }
 
 void GunStatSO::ChangeLevel(StatType stat, int level) {
+  SetLevel(stat, level);
+  OnStatUpgrade.Raise();
+}
+
+void GunStatSO::SetLevel(StatType stat, int level) {
   statLevelMap[stat] = level;
   SaveStore().SaveInt(KeyOf(stat), level);
-  OnStatUpgrade.Raise();
 }
 
 void GunStatSO::TryUpgradeRank() {
   if (!CanUpgradeRank()) return;
+  // The new rank and its levels are all in place before anyone hears of them: the rank's table may be
+  // shorter than the levels reached in the one before.
   SaveStore().SaveInt(RankSaveKey, ++rank);
-  for (const StatType stat : upgradeableStats) ChangeLevel(stat, 0);
+  for (const StatType stat : upgradeableStats) SetLevel(stat, 0);
+  for (size_t stat = 0; stat < upgradeableStats.size(); ++stat) OnStatUpgrade.Raise();
   OnRankUpgrade.Raise();
 }
 

@@ -44,7 +44,8 @@ class GunStatSO {
   bool CanUpgradeStat(StatType stat) const;
   bool CanUpgradeRank() const;
 
-  /// Raises a stat, and the rank if that completes it, as one write. Paying is the caller's business.
+  /// Raises a stat, and the rank if that completes it, as one write. Paying is the caller's business. If a
+  /// listener throws, the write is given up, the player's place is as it was, and the exception goes on.
   bool TryUpgradeStat(StatType stat);
 
   /// The levels reached in this rank, and the levels that it has.
@@ -58,13 +59,16 @@ class GunStatSO {
   int maxRank = 0;
   std::map<StatType, int> statLevelMap;  ///< Of the upgradeable stats only.
 
-  /// For every change of a level, so a rank-up raises it three more times before OnRankUpgrade.
+  /// For every change of a level, so a rank-up raises it three more times before OnRankUpgrade, once the
+  /// new rank and its levels are all in place.
   Event<> OnStatUpgrade;
   Event<> OnRankUpgrade;
 
  private:
   int LevelOf(StatType stat) const;
   void ChangeLevel(StatType stat, int level);
+  /// Without a word to the listeners.
+  void SetLevel(StatType stat, int level);
   void TryUpgradeRank();
 };
 

@@ -14,8 +14,9 @@ void LocalAd::Load(const std::string& newUnitId) {
   unitId = newUnitId;
   ++opening;
   context.dispatcher.Answer(context.script.Load(format), Weakly([](LocalAd& ad, bool filled) {
-                              if (!SdkContext::IsOnline()) return ad.Report(Kind::LoadFailed, "No network");
-                              if (!filled) return ad.Report(Kind::LoadFailed, "No fill");
+                              if (!SdkContext::IsOnline())
+                                return ad.Report(Kind::LoadFailed, 0, "No network");
+                              if (!filled) return ad.Report(Kind::LoadFailed, 0, "No fill");
                               ad.isLoaded = true;
                               ad.Report(Kind::Loaded);
                               if (ad.IsView()) ad.RefreshView();
@@ -26,31 +27,32 @@ void LocalAd::Show() {
   if (IsView()) {
     isWanted = true;
     RefreshView();
-  } else if (isLoaded.exchange(false)) {
-    context.dispatcher.Answer(
-        context.script.Open(format),
-        Weakly([card = ++opening](LocalAd& ad, bool canOpen) { ad.OpenCard(canOpen, card != ad.opening); }));
+  } else if (const int show = ++shows; isLoaded.exchange(false)) {
+    context.dispatcher.Answer(context.script.Open(format),
+                              Weakly([card = ++opening, show](LocalAd& ad, bool canOpen) {
+                                ad.OpenCard(canOpen, card != ad.opening, show);
+                              }));
   } else {
-    Report(Kind::OpenFailed, "Nothing is loaded");
+    Report(Kind::OpenFailed, show, "Nothing is loaded");
   }
 }
 
-void LocalAd::OpenCard(bool canOpen, bool isWithdrawn) {
+void LocalAd::OpenCard(bool canOpen, bool isWithdrawn, int show) {
   if (canOpen && isWithdrawn) {
-    Report(Kind::Opened);
-    return Report(Kind::Closed);
+    Report(Kind::Opened, show);
+    return Report(Kind::Closed, show);
   }
   const AdStage::Card card{
       .format = format,
       .rewardSeconds = format == Platform::AdFormat::Rewarded ? context.script.rewardSeconds : 0,
-      .onClick = Weakly([](LocalAd& ad) { ad.Report(Kind::Clicked); }),
-      .onClose = Weakly([](LocalAd& ad, bool rewardEarned) {
-        if (rewardEarned) ad.Report(Kind::RewardEarned);
-        ad.Report(Kind::Closed);
+      .onClick = Weakly([show](LocalAd& ad) { ad.Report(Kind::Clicked, show); }),
+      .onClose = Weakly([show](LocalAd& ad, bool rewardEarned) {
+        if (rewardEarned) ad.Report(Kind::RewardEarned, show);
+        ad.Report(Kind::Closed, show);
       })};
-  if (!canOpen || !context.stage.TryOpen(card)) return Report(Kind::OpenFailed, "It can't be shown");
-  Report(Kind::Opened);
-  ReportImpression();
+  if (!canOpen || !context.stage.TryOpen(card)) return Report(Kind::OpenFailed, show, "It can't be shown");
+  Report(Kind::Opened, show);
+  ReportImpression(show);
 }
 
 void LocalAd::Hide() {
@@ -81,14 +83,14 @@ void LocalAd::RefreshView() {
   }));
 }
 
-void LocalAd::ReportImpression() {
-  Report(Kind::Impression);
-  Report(Kind::Paid);
+void LocalAd::ReportImpression(int show) {
+  Report(Kind::Impression, show);
+  Report(Kind::Paid, show);
 }
 
-void LocalAd::Report(Kind kind, const std::string& error) {
+void LocalAd::Report(Kind kind, int show, const std::string& error) {
   const Platform::AdReport report{
-      kind, format, unitId, error, "local", kind == Kind::Paid ? kMicros.at(size_t(format)) : 0, "USD"};
+      kind, format, unitId, error, "local", kind == Kind::Paid ? kMicros.at(size_t(format)) : 0, "USD", show};
   context.dispatcher.Post(Weakly([report](const LocalAd& ad) {
     // A copy, since the listener may replace itself.
     if (const Platform::AdListener current = ad.listener) current(report);

@@ -46,10 +46,11 @@ class LocalAd : public std::enable_shared_from_this<LocalAd> {
   bool IsView() const { return format == Platform::AdFormat::Banner || format == Platform::AdFormat::Mrec; }
   AdStage::View& GetView();
   void RefreshView();
-  void OpenCard(bool canOpen, bool isWithdrawn);
+  void OpenCard(bool canOpen, bool isWithdrawn, int show);
 
-  void Report(Kind kind, const std::string& error = {});
-  void ReportImpression();
+  /// `show` is the number of the card it is about, or 0.
+  void Report(Kind kind, int show = 0, const std::string& error = {});
+  void ReportImpression(int show = 0);
 
   /// A callback that passes its arguments to a method, unless the advertisement has been destroyed.
   template <class Method>
@@ -65,6 +66,7 @@ class LocalAd : public std::enable_shared_from_this<LocalAd> {
   Platform::AdListener listener;
   std::atomic<bool> isLoaded = false;
   int opening = 0;  ///< Counts the cards sent to open, and the loads that withdraw them.
+  int shows = 0;    ///< Counts the cards asked for, which number their reports.
   bool isWanted = false;
   bool wasSeen = false;
   std::shared_ptr<AdStage::View> view;

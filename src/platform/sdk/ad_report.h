@@ -27,6 +27,9 @@ struct AdReport {
   std::string network;   ///< Who served it.
   long long micros = 0;  ///< Paid: millionths of the currency.
   std::string currency;
+  /// Of a full-screen advertisement: which show of its format the report is about. A network counts the
+  /// shows of each format from 1, in the order they were asked for. 0 when the report is about no show.
+  int show = 0;
 
   double Revenue() const { return double(micros) / 1e6; }
 };

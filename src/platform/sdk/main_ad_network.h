@@ -46,6 +46,7 @@ class MainAdNetwork {
   virtual void HideView(AdFormat format, const std::string& unitId) = 0;
   virtual void DestroyView(AdFormat format, const std::string& unitId) = 0;
 
+  /// A full-screen show is given the next number of its format, which its reports carry (AdReport::show).
   virtual void Show(AdFormat format, const std::string& unitId) = 0;
 
   virtual void SetBannerOption(const std::string& unitId, const std::string& key,

@@ -41,7 +41,8 @@ void EndGameWindow::OnCreate() {
       GameUtils::GetMrecScreenPos(*parts.mrecPos, &GameUI::Above(Object()).GetCamera()));
 }
 
-void EndGameWindow::OnUpdate() {
+void EndGameWindow::OnLateUpdate() {
+  // After the tweens have moved the arrow, so that the offer drawn is that of the arrow drawn.
   if (!isPaid && !isHeld) UpdateMulti(MultiplierUnderArrow());
 }
 
@@ -87,13 +88,16 @@ void EndGameWindow::NextLevelBtnClick() {
 void EndGameWindow::RewardBtnClick() {
   if (isPaid) return;
   soundHandler->PlaySFX(GameConfig::CLICK_BUTTON);
+  // The tap comes before this frame's tweens: the arrow is where the player saw it.
+  if (!isHeld) UpdateMulti(MultiplierUnderArrow());
   AdManager& ads = *AdManager::Instance();
   // The façade refuses at once and calls nothing back when one has just been shown or none is loaded.
   const bool mayOpen = ads.CanShowFullScreenAd() && ads.IsRewardReady();
   if (mayOpen) HoldArrow();
   // The request carries the multiplier of the tap, whatever the arrow does meanwhile.
-  ads.ShowReward(WhileAlive(*this, [this, multi = multiReward] { OnRewardSuccess(multi); }),
-                 WhileAlive(*this, [this] { ReleaseArrow(); }), "EndLevelUI", "gold");
+  const auto release = WhileAlive(*this, [this] { ReleaseArrow(); });
+  ads.ShowReward(WhileAlive(*this, [this, multi = multiReward] { OnRewardSuccess(multi); }), release,
+                 "EndLevelUI", "gold", release);
 }
 
 void EndGameWindow::HoldArrow() {

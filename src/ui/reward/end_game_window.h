@@ -13,7 +13,8 @@ namespace Brokkel::Runtime::UI {
 
 /// Offers a level's reward as it is, or for an advertisement times the number under a swinging arrow. A tap
 /// on the advertisement's button stops the arrow, and the amount then shown is what the advertisement pays;
-/// the arrow swings on if the advertisement is refused or fails. It pays once, and then loads the next level.
+/// the arrow swings on if the advertisement is refused, fails, or closes before its reward. It pays once, and
+/// then loads the next level.
 /// Its object starts inactive, under a GameUI.
 class EndGameWindow final : public Component, public IEndgameWindow {
  public:
@@ -38,7 +39,7 @@ class EndGameWindow final : public Component, public IEndgameWindow {
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnDestroy() override;
 
   /// Moves the arrow to the far side from where it is, and back again, for ever.
