@@ -6,6 +6,7 @@
 #include "engine/graphics/camera_brain.h"
 #include "engine/graphics/primitives.h"
 #include "engine/jobs/jobs.h"
+#include "engine/physics/collision_shape.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/scenes/yard.h"
 
@@ -165,6 +166,166 @@ TEST_F(Bodies, ARayFromFarAwayMeetsTheSideThatFacesIt) {
   }
 }
 
+/// A scene of many colliders, standing and at rest, and what the queries should find in it, worked out by
+/// trying every collider in turn.
+class Crowd {
+ public:
+  explicit Crowd(RandomStream& random) : random(random) {
+    all.emplace_back(AddGround());
+    // Standing blocks of random boxes on a grid of their own, out of step with any other.
+    for (int i = 0; i < 48; ++i) {
+      const Vec3 corner = Vec3(float(i % 4), float(i / 16), float(i / 4 % 4)) * 3.2f + Vec3(0.37f, 0, -1.1f);
+      SceneObject& block = SceneObject::Create("Block");
+      block.SetPosition(corner);
+      standing.emplace_back(all.emplace_back(block.Add<Collider>(BakeMesh(RandomBoxes(3, 3.2f), false))));
+    }
+    // Pieces of one part and of many, dropped onto the blocks and beside them, one of them far away.
+    for (int i = 0; i < 24; ++i) {
+      SceneObject& piece = SceneObject::Create("Piece");
+      piece.SetPosition({random.Range(-4.0f, 16.0f), random.Range(12.0f, 20.0f), random.Range(-4.0f, 14.0f)});
+      if (i == 0) piece.SetPosition({90, 2, -60});
+      const int parts = i % 3 == 0 ? 7 : 1;
+      for (int part = 0; part < parts; ++part) {
+        SceneObject& child = piece.AddChild("Part");
+        child.SetLocalPosition(Vec3(float(part % 3), float(part / 3), 0) * 0.6f);
+        all.emplace_back(
+            child.Add<Collider>(BakeMesh(BoxMesh({Vec3(0), Vec3(random.Range(0.2f, 0.6f))}), true)));
+      }
+      pieces.emplace_back(piece.Add<RigidBody>(RigidBody::Settings{.mass = 5}));
+    }
+  }
+
+  MeshData RandomBoxes(int count, float within) {
+    MeshData mesh;
+    for (int i = 0; i < count; ++i) {
+      const Vec3 min(random.Range(0.0f, within * 0.7f), random.Range(0.0f, within * 0.7f),
+                     random.Range(0.0f, within * 0.7f));
+      const MeshData box = BoxMesh({min, glm::min(min + Vec3(random.Range(0.2f, within / 2)), Vec3(within))});
+      for (const uint32_t index : box.indices)
+        mesh.indices.push_back(uint32_t(mesh.positions.size()) + index);
+      mesh.positions.insert(mesh.positions.end(), box.positions.begin(), box.positions.end());
+    }
+    return mesh;
+  }
+
+  std::vector<Collider*> Everything() const {
+    std::vector<Collider*> present;
+    for (const Ref<Collider>& collider : all) {
+      if (collider && collider->IsEnabled() && collider->Shape()) present.push_back(collider.Get());
+    }
+    return present;
+  }
+
+  static Mat4 WorldOf(const Collider& collider) {
+    return glm::translate(Mat4(1), collider.Object().Position()) *
+           glm::mat4_cast(collider.Object().Rotation());
+  }
+
+  std::optional<RaycastHit> Nearest(const Ray& ray, float distance) const {
+    return NearestOf(Everything(), ray, distance);
+  }
+
+  static std::optional<RaycastHit> NearestOf(std::span<Collider* const> colliders, const Ray& ray,
+                                             float distance) {
+    std::optional<RaycastHit> nearest;
+    for (Collider* collider : colliders) {
+      const Mat4 inverse = glm::inverse(WorldOf(*collider));
+      const Ray local{Vec3(inverse * Vec4(ray.origin, 1)), Vec3(inverse * Vec4(ray.direction, 0))};
+      if (const auto hit = collider->Shape()->surface.Raycast(local, distance)) {
+        distance = hit->distance;
+        nearest = {collider, ray.At(distance), Vec3(0), distance};
+      }
+    }
+    return nearest;
+  }
+
+  std::vector<Collider*> Around(Vec3 centre, float radius) const {
+    std::vector<Collider*> reached;
+    for (Collider* collider : Everything()) {
+      const Vec3 local = glm::inverse(WorldOf(*collider)) * Vec4(centre, 1);
+      const Bounds& box = collider->Shape()->surface.GetBounds();
+      if (glm::distance(glm::clamp(local, box.min, box.max), local) <= radius) reached.push_back(collider);
+    }
+    std::ranges::sort(reached);
+    return reached;
+  }
+
+  std::vector<Ref<Collider>> standing;
+  std::vector<Ref<RigidBody>> pieces;
+
+ private:
+  std::vector<Ref<Collider>> all;
+  RandomStream& random;
+};
+
+TEST_F(Bodies, RaysAndOverlapsFindWhatTryingEveryColliderFinds) {
+  RandomStream random(11);
+  Crowd crowd(random);
+  // The scene shows a piece that still moves a step behind the physics, so those go.
+  const auto still = [&] {
+    return std::ranges::all_of(crowd.pieces, [](auto& piece) { return piece->IsSleeping(); });
+  };
+  if (!RunUntil(still, 10)) {
+    for (const Ref<RigidBody>& piece : crowd.pieces) {
+      if (!piece->IsSleeping()) piece->Object().Destroy();
+    }
+    Step();
+    std::erase_if(crowd.pieces, [](const Ref<RigidBody>& piece) { return !piece; });
+  }
+  ASSERT_GT(crowd.pieces.size(), 16u);
+  // Standing blocks that move, are made anew and go.
+  crowd.standing[5]->Object().SetPosition({30, 0.5f, 30});
+  crowd.standing[6]->SetShape(BakeMesh(crowd.RandomBoxes(2, 3.2f), false));
+  crowd.standing[7]->Object().SetActive(false);
+
+  int hits = 0;
+  int onPieces = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const auto anyWay = [&] {
+      return glm::normalize(
+          Vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)));
+    };
+    Vec3 origin(random.Range(-6.0f, 20.0f), random.Range(-1.0f, 14.0f), random.Range(-6.0f, 16.0f));
+    Vec3 direction = i % 50 == 0 ? -kUp : anyWay();
+    float distance = i % 10 == 0 ? 200 : random.Range(0.1f, 6.0f);
+    if (i % 3 == 0) {
+      // At a piece, from near it.
+      const Vec3 aim =
+          crowd.pieces[size_t(i / 3) % crowd.pieces.size()]->Object().Position() + anyWay() * 0.3f;
+      origin = aim + anyWay() * random.Range(0.5f, 5.0f);
+      direction = glm::normalize(aim - origin);
+      distance = glm::distance(aim, origin) + 1;
+    }
+    const Ray ray{origin, direction};
+    const auto expected = crowd.Nearest(ray, distance);
+    const auto hit = Physics::Raycast(ray, distance);
+    ASSERT_EQ(hit.has_value(), expected.has_value()) << i;
+    if (!hit) continue;
+    ++hits;
+    onPieces += hit->collider->Object().FindInParents<RigidBody>() != nullptr;
+    ASSERT_NEAR(hit->distance, expected->distance, 1e-3f) << i;
+    if (hit->collider != expected->collider) {
+      // A tie, if the collider found has a surface as near.
+      Collider* other = hit->collider.Get();
+      const auto alone = Crowd::NearestOf({&other, 1}, ray, distance);
+      ASSERT_TRUE(alone && std::abs(alone->distance - expected->distance) < 1e-4f) << i;
+    }
+  }
+  EXPECT_GT(hits, 300);
+  EXPECT_GT(onPieces, 20);
+
+  std::array<Ref<Collider>, 64> found;
+  for (int i = 0; i < 300; ++i) {
+    const Vec3 centre(random.Range(-6.0f, 20.0f), random.Range(-1.0f, 14.0f), random.Range(-6.0f, 16.0f));
+    const float radius = random.Range(0.1f, 3.0f);
+    const size_t count = Physics::OverlapSphere(centre, radius, found);
+    std::vector<Collider*> reached;
+    for (size_t k = 0; k < count; ++k) reached.push_back(found[k].Get());
+    std::ranges::sort(reached);
+    ASSERT_EQ(reached, crowd.Around(centre, radius)) << i;
+  }
+}
+
 TEST_F(Bodies, AnOverlapKeepsTheNearestThatFitItsBuffer) {
   std::vector<Ref<Collider>> walls;
   for (const float x : {6.0f, 2.0f, -1.0f, 30.0f}) walls.emplace_back(AddWall({{x, -1, -1}, {x + 2, 1, 1}}));
@@ -201,6 +362,33 @@ TEST_F(Bodies, ASleepingPieceFallsWhenItsSupportGoes) {
   shelf.SetShape(nullptr);
   Run(2);
   EXPECT_LT(piece.Object().Position().y, 0.7f);
+}
+
+TEST_F(Bodies, APieceAtRestSleepsBesideOneThatMovesAndWakesWhenStruck) {
+  AddGround();
+  RigidBody& resting = AddPiece({0, 0, 0}, Vec3(1));
+  // Bobs up and down a hair beside it, so near that their boxes overlap, and never touches it.
+  RigidBody& bobbing = AddPiece({1.03f, 0.5f, 0}, Vec3(0.4f));
+  int frames = 0;
+  const auto bob = [&](float seconds) {
+    for (const int end = frames + int(seconds / Testing::kFrame); frames < end; ++frames) {
+      bobbing.SetVelocity({0, frames / 30 % 2 == 0 ? 0.8f : -0.8f, 0});
+      Step();
+    }
+  };
+  bob(2);
+  EXPECT_TRUE(resting.IsSleeping());
+  EXPECT_FALSE(bobbing.IsSleeping());
+
+  const RigidBody& falling = AddPiece({0.3f, 2, 0.3f}, Vec3(0.4f));
+  bool woke = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    bob(Testing::kFrame);
+    woke |= !resting.IsSleeping();
+  }
+  EXPECT_TRUE(woke);
+  EXPECT_NEAR(falling.Object().Position().y, 1, 0.05f);
+  EXPECT_NEAR(resting.Object().Position().y, 0, 0.05f);
 }
 
 TEST_F(Bodies, AKinematicBodyStandsUntilItIsReleasedAndAHandlerMayRemoveIt) {

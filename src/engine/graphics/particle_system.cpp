@@ -21,6 +21,22 @@ constexpr float kStill =
 constexpr float kLooksWhileLying = 4;  ///< Times as long between looks.
 constexpr float kGrip = 0.7f;          ///< The share of its sliding and spinning that a bounce leaves.
 
+/// A particle whose way for this long meets no collider's box needs no ray for as long. Most debris flies
+/// clear of what it could strike for a while, and finds that for the cost of a few boxes.
+constexpr float kClearWaySeconds = 3 * kLookAheadSeconds;
+
+/// The box that holds a particle, of its size, over the next `seconds` of its throw.
+Bounds WayOver(const Particle& particle, float seconds, float gravity) {
+  const Vec3 end = particle.position + particle.velocity * seconds - kUp * (gravity * seconds * seconds / 2);
+  Bounds box{glm::min(particle.position, end), glm::max(particle.position, end)};
+  // The top of its throw lies between.
+  if (particle.velocity.y > 0 && gravity > 0 && particle.velocity.y < gravity * seconds) {
+    box.max.y =
+        std::max(box.max.y, particle.position.y + particle.velocity.y * particle.velocity.y / (2 * gravity));
+  }
+  return {box.min - particle.size, box.max + particle.size};
+}
+
 float ScaleOf(const SceneObject& object) {
   return glm::length(Vec3(object.LocalToWorld()[0]));
 }
@@ -146,18 +162,45 @@ void ParticleSystem::EmitDue(float seconds) {
 void ParticleSystem::LookAhead() {
   if (settings.collidesWith == 0) return;
   looking.clear();
-  rays.clear();
   for (size_t i = 0; i < particles.size() && std::ssize(looking) < settings.maxCollisionShapes; ++i) {
+    if (particles[i].age >= particles[i].nextLook) looking.push_back(i);
+  }
+  if (looking.empty()) return;
+  SkipThoseWithAClearWay();
+  CastRays();
+}
+
+void ParticleSystem::SkipThoseWithAClearWay() {
+  // Drag would bend the way out of the box worked out here.
+  if (settings.drag != 0) return;
+  const float gravity = settings.gravity * ScaleOf(Object());
+  boxes.clear();
+  for (const size_t i : looking) boxes.push_back(WayOver(particles[i], kClearWaySeconds, gravity));
+  const std::vector<uint8_t> meets = Physics::MeetAny(boxes, settings.collidesWith);
+  size_t kept = 0;
+  for (size_t k = 0; k < looking.size(); ++k) {
+    Particle& particle = particles[looking[k]];
+    if (meets[k] != 0) {
+      looking[kept++] = looking[k];
+      continue;
+    }
+    particle.obstacle = Vec4(0);
+    particle.nextLook = particle.age + kClearWaySeconds;
+  }
+  looking.resize(kept);
+}
+
+void ParticleSystem::CastRays() {
+  rays.clear();
+  for (const size_t i : looking) {
     const Particle& particle = particles[i];
-    if (particle.age < particle.nextLook) continue;
     // A little further than it gets before the next look, which comes on a frame's boundary.
     constexpr float kSeconds = kLookAheadSeconds * 1.3f;
     const Vec3 way =
         particle.velocity * kSeconds - kUp * ((settings.gravity * kSeconds * kSeconds + particle.size) / 2);
-    looking.push_back(i);
     rays.push_back({{particle.position, NormalizeOrZero(way)}, glm::length(way) + particle.size / 2});
   }
-  if (looking.empty()) return;
+  if (rays.empty()) return;
 
   const auto hits = Physics::RaycastEach(rays, settings.collidesWith);
   for (size_t i = 0; i < looking.size(); ++i) {

@@ -93,14 +93,19 @@ class ParticleSystem final : public Visual {
   void EmitDue(float seconds);
   /// Looks for what lies ahead of the particles whose look is due, as many as may look in one frame.
   void LookAhead();
+  /// Lets those whose way meets no collider's box for a while go without a ray for as long.
+  void SkipThoseWithAClearWay();
+  void CastRays();
   void Bounce(Particle& particle, Vec4 plane) const;
   Vec3 RandomDirection(float spreadDegrees);
   void AddSpinning(Particle particle);
 
   Settings settings;
   std::vector<Particle> particles;
-  std::vector<size_t> looking;  ///< This frame's lookers, by index, and their rays: kept for their room.
+  std::vector<size_t>
+      looking;  ///< This frame's lookers, by index, their boxes and rays: kept for their room.
   std::vector<Physics::RayQuery> rays;
+  std::vector<Bounds> boxes;
   RandomStream random;
   bool playing = false;
   bool burstIsDue = false;

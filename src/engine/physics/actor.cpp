@@ -41,6 +41,19 @@ btVector3 CentreOfMass(std::span<const Actor::Part> parts) {
   return moment / total;
 }
 
+/// Rays and boxes find a part among many by their grid, as they find the actors by theirs.
+void GridParts(Actor& actor, const btVector3& min, const btVector3& max) {
+  actor.partGrid = std::make_unique<QueryGrid<Actor::Part>>();
+  const btVector3 slack(kHullShortfall, kHullShortfall, kHullShortfall);
+  actor.partGrid->Cover(min - slack, max + slack);
+  for (size_t i = 0; i < actor.parts.size(); ++i) {
+    btVector3 low;
+    btVector3 high;
+    actor.compound->getChildShape(int(i))->getAabb(actor.compound->getChildTransform(int(i)), low, high);
+    actor.partGrid->Put(actor.parts[i], actor.parts[i].place, low - slack, high + slack);
+  }
+}
+
 void BuildCompound(Actor& actor, float mass) {
   actor.centreOfMass = CentreOfMass(actor.parts);
   actor.compound =
@@ -57,6 +70,8 @@ void BuildCompound(Actor& actor, float mass) {
   actor.compound->calculateLocalInertia(mass, inertia);
   const btVector3 size = max - min;
   actor.thickness = size[size.minAxis()];
+
+  if (actor.parts.size() >= kPartsWorthATree) GridParts(actor, min, max);
 
   actor.object.setCollisionShape(actor.compound.get());
   actor.object.setMassProps(mass, inertia);

@@ -6,17 +6,22 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_shape.h"
+#include "engine/physics/query_grid.h"
 #include "engine/physics/rigid_body.h"
 
 namespace Engine {
 
 /// One object of the Bullet world, for as long as this exists: a standing collider on its own, or a falling
 /// body with all of its colliders. A change makes a new one.
+/// Units, at the most, by which a falling piece's hull may fall short of the surface that rays meet.
+inline constexpr float kHullShortfall = 0.05f;
+
 struct Actor {
   struct Part {
     Ref<Collider> collider;
     CollisionData shape;
     btTransform pose;  ///< Of the collider, in the actor's space.
+    GridPlace place;   ///< In the actor's grid of its parts, if it has one.
   };
 
   static std::unique_ptr<Actor> Standing(Collider& collider, Ref<RigidBody> body, bool solid);
@@ -41,6 +46,9 @@ struct Actor {
   std::vector<Part> parts;
   std::unique_ptr<btCompoundShape> compound;
   btRigidBody object{0, nullptr, nullptr};
+  GridPlace place;  ///< In the world's grid of actors, for the queries.
+  /// Of a falling body of many parts: their boxes, with room for the shortfall of their hulls, in its space.
+  std::unique_ptr<QueryGrid<Part>> partGrid;
 
   // Of a falling body. Bullet's pose is that of the centre of mass.
   btVector3 centreOfMass{0, 0, 0};  ///< In the scene object's space.

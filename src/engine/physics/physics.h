@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,6 +32,10 @@ struct RayQuery {
 /// Raycast for each of many rays, spread over the job pool: what each finds, in their order.
 std::vector<std::optional<RaycastHit>> RaycastEach(std::span<const RayQuery> queries,
                                                    LayerMask mask = kAllLayers);
+
+/// For each box, 1 if it meets the box around a collider (or a body's colliders), else 0: nothing lies within
+/// a box that meets none. Spread over the job pool like RaycastEach.
+std::vector<uint8_t> MeetAny(std::span<const Bounds> boxes, LayerMask mask = kAllLayers);
 
 /// Fills `found`, nearest first, with the colliders whose bounds the sphere reaches. Returns how many it
 /// wrote.

@@ -83,10 +83,12 @@ void PhysicsWorld::Add(Actor& actor, bool solid) {
     actor.object.setActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(&actor.object, kStandingGroup, solid ? kFallingGroup : 0);
   }
+  EnterInQueries(actor);
 }
 
 void PhysicsWorld::Remove(Actor& actor) {
   WakeAround(actor);
+  queries.Take(actor, actor.place);
   if (actor.IsFalling()) {
     world.removeRigidBody(&actor.object);
     std::erase(falling, &actor);
@@ -111,6 +113,7 @@ void PhysicsWorld::Step() {
       UndoTunnelling(*actor);
       if (actor->object.isActive()) world.updateSingleAabb(&actor->object);
     }
+    for (Actor* actor : falling) EnterInQueries(*actor);
   }
   // Handlers take the points into their objects' spaces, so the objects must be where the points were found.
   contacts.Report(dispatcher, [this] { PoseObjects(0); });
@@ -123,6 +126,13 @@ void PhysicsWorld::WakeAround(const Actor& actor) {
     const btBroadphaseProxy& near = *other->object.getBroadphaseHandle();
     if (TestAabbAgainstAabb2(gone.m_aabbMin, gone.m_aabbMax, near.m_aabbMin, near.m_aabbMax)) other->Awake();
   }
+}
+
+void PhysicsWorld::EnterInQueries(Actor& actor) {
+  const btBroadphaseProxy& proxy = *actor.object.getBroadphaseHandle();
+  if (!actor.IsFalling()) return queries.Put(actor, actor.place, proxy.m_aabbMin, proxy.m_aabbMax);
+  const btVector3 slack(kHullShortfall, kHullShortfall, kHullShortfall);
+  queries.Put(actor, actor.place, proxy.m_aabbMin - slack, proxy.m_aabbMax + slack);
 }
 
 void PhysicsWorld::PoseObjects(float share) {

@@ -5,6 +5,8 @@
 #include "engine/base/shared.h"
 #include "engine/physics/actor.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/dynamics_world.h"
+#include "engine/physics/query_grid.h"
 
 namespace Engine {
 
@@ -26,23 +28,26 @@ class PhysicsWorld {
   /// True while it is itself what moves the scene's objects.
   bool IsPosingObjects() const { return posingObjects; }
 
-  const btDbvtBroadphase& Broadphase() const { return broadphase; }
+  /// Where the queries find the actors. Their boxes are those of the broadphase, as of the latest step.
+  const QueryGrid<Actor>& Queries() const { return queries; }
 
  private:
   void Step();
   void WakeAround(const Actor& actor);
   void PoseObjects(float share);
+  void EnterInQueries(Actor& actor);
 
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{dispatcher, broadphase, solver, configuration};
 
   std::vector<Actor*> falling;
   std::vector<Ref<Collider>> changedColliders;
   std::vector<Ref<RigidBody>> changedBodies;
   ContactTracker contacts;
+  QueryGrid<Actor> queries;
   float unspentSeconds = 0;
   bool posingObjects = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/queries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/jobs/jobs.h"
@@ -10,57 +11,43 @@
 namespace Engine {
 namespace {
 
-constexpr float kRayMicroseconds = 1;  ///< Against the surfaces of a building.
+constexpr float kRayMicroseconds = 1;     ///< Against the surfaces of a building.
+constexpr float kBoxMicroseconds = 0.3f;  ///< Against the boxes around them.
 
-/// Walks down one of Bullet's box trees, into the boxes that `reaches` accepts.
-template <class Reaches, class Visit>
-void Walk(const btDbvtNode* node, const Reaches& reaches, const Visit& visit) {
-  if (node == nullptr || !reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())}))
-    return;
-  if (node->isleaf()) return visit(*node);
-  Walk(node->childs[0], reaches, visit);
-  Walk(node->childs[1], reaches, visit);
+const QueryGrid<Actor>& Grid() {
+  return Shared<PhysicsWorld>().Queries();
 }
 
-template <class Reaches, class Visit>
-void ForEachActor(const Reaches& reaches, const Visit& visit) {
-  for (const btDbvt& tree : Shared<PhysicsWorld>().Broadphase().m_sets) {
-    Walk(tree.m_root, reaches, [&](const btDbvtNode& leaf) {
-      const void* object = static_cast<const btBroadphaseProxy*>(leaf.data)->m_clientObject;
-      visit(Actor::Of(*static_cast<const btCollisionObject*>(object)));
-    });
-  }
+bool IsIn(const Actor::Part& part, LayerMask mask) {
+  return part.collider && (MaskOf(part.collider->Object().Layer()) & mask) != 0;
 }
 
-/// `reaches` works in the actor's space.
-template <class Reaches, class Visit>
-void ForEachPart(const Actor& actor, LayerMask mask, const Reaches& reaches, const Visit& visit) {
+RayBoxTest TestAlong(const Ray& ray, const float& distance) {
+  return {ToBullet(ray.origin), ToBullet(ray.direction), distance};
+}
+
+/// The parts on a layer of the mask that a ray in the actor's space may meet within `distance`.
+template <class Visit>
+void ForEachPartAlong(const Actor& actor, LayerMask mask, const Ray& ray, const float& distance,
+                      const Visit& visit) {
   const auto consider = [&](const Actor::Part& part) {
-    if (part.collider && (MaskOf(part.collider->Object().Layer()) & mask) != 0) visit(part);
+    if (IsIn(part, mask)) visit(part);
   };
-  if (const btDbvt* tree = actor.compound ? actor.compound->getDynamicAabbTree() : nullptr) {
-    // A hull may fall a little short of its surface, which a ray can still hit.
-    constexpr float kSlack = 0.05f;
-    const auto reachesNear = [&](const Bounds& box) {
-      return reaches(Bounds{box.min - kSlack, box.max + kSlack});
-    };
-    Walk(tree->m_root, reachesNear, [&](const btDbvtNode& leaf) { consider(actor.parts[leaf.dataAsInt]); });
-  } else {
-    std::ranges::for_each(actor.parts, consider);
-  }
+  if (actor.partGrid) return actor.partGrid->AlongRay(TestAlong(ray, distance), consider);
+  std::ranges::for_each(actor.parts, consider);
 }
 
-/// Tests boxes against a ray whose length shrinks as nearer hits are found.
-auto BoxTestOf(const Ray& ray, const float& distance) {
-  const Vec3 tiny(1e-12f);
-  const Vec3 inverse = 1.0f / glm::mix(ray.direction, tiny, glm::lessThan(glm::abs(ray.direction), tiny));
-  return [origin = ray.origin, inverse, &distance](const Bounds& box) {
-    const Vec3 a = (box.min - origin) * inverse;
-    const Vec3 b = (box.max - origin) * inverse;
-    const Vec3 enter = glm::min(a, b);
-    const Vec3 leave = glm::max(a, b);
-    return std::max({enter.x, enter.y, enter.z, 0.0f}) <= std::min({leave.x, leave.y, leave.z, distance});
-  };
+/// The parts on a layer of the mask that a box in the world may meet, until `visit` answers false. Returns
+/// false if it did.
+template <class Visit>
+bool ForEachPartIn(const Actor& actor, LayerMask mask, const btVector3& min, const btVector3& max,
+                   const Visit& visit) {
+  const auto consider = [&](const Actor::Part& part) { return !IsIn(part, mask) || visit(part); };
+  if (!actor.partGrid) return std::ranges::all_of(actor.parts, consider);
+  btVector3 localMin;
+  btVector3 localMax;
+  btTransformAabb(min, max, 0, actor.object.getWorldTransform().inverse(), localMin, localMax);
+  return actor.partGrid->InBox(localMin, localMax, consider);
 }
 
 Ray Into(const btTransform& space, const Ray& ray) {
@@ -76,20 +63,27 @@ float DistanceTo(const Bounds& box, Vec3 point) {
 
 std::optional<RaycastHit> CastRay(const Ray& ray, float distance, LayerMask mask,
                                   bool (*accept)(const Actor&)) {
-  std::optional<RaycastHit> nearest;
-  ForEachActor(BoxTestOf(ray, distance), [&](const Actor& actor) {
+  struct Nearest {
+    const Actor* actor;
+    const Actor::Part* part;
+    Vec3 normal;  ///< In the part's space.
+  };
+  std::optional<Nearest> nearest;
+  Grid().AlongRay(TestAlong(ray, distance), [&](const Actor& actor) {
     if (!accept(actor)) return;
-    const btTransform& pose = actor.object.getWorldTransform();
-    const Ray local = Into(pose, ray);
-    ForEachPart(actor, mask, BoxTestOf(local, distance), [&](const Actor::Part& part) {
-      const auto hit = part.shape->surface.Raycast(Into(part.pose, local), distance);
-      if (!hit) return;
-      distance = hit->distance;
-      const btVector3 normal = pose.getBasis() * (part.pose.getBasis() * ToBullet(hit->normal));
-      nearest = {part.collider, ray.At(distance), FromBullet(normal), distance};
+    const Ray local = Into(actor.object.getWorldTransform(), ray);
+    ForEachPartAlong(actor, mask, local, distance, [&](const Actor::Part& part) {
+      if (const auto hit = part.shape->surface.Raycast(Into(part.pose, local), distance)) {
+        distance = hit->distance;
+        nearest = {&actor, &part, hit->normal};
+      }
     });
   });
-  return nearest;
+  if (!nearest) return std::nullopt;
+  const btMatrix3x3 turn =
+      nearest->actor->object.getWorldTransform().getBasis() * nearest->part->pose.getBasis();
+  return RaycastHit{nearest->part->collider, ray.At(distance), FromBullet(turn * ToBullet(nearest->normal)),
+                    distance};
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float distance, LayerMask mask) {
@@ -108,18 +102,35 @@ std::vector<std::optional<RaycastHit>> Physics::RaycastEach(std::span<const RayQ
   return hits;
 }
 
+std::vector<uint8_t> Physics::MeetAny(std::span<const Bounds> boxes, LayerMask mask) {
+  Shared<PhysicsWorld>().Sync();
+  std::vector<uint8_t> meets(boxes.size());
+  Jobs::ParallelFor(boxes.size(), kBoxMicroseconds, [&](size_t i) {
+    const btVector3 min = ToBullet(boxes[i].min);
+    const btVector3 max = ToBullet(boxes[i].max);
+    // Once one is found, it looks no further. The parts of a body are not looked at one by one: that cost
+    // more than the rays it spared.
+    meets[i] = uint8_t(!Grid().InBox(min, max, [&](const Actor& actor) {
+      return std::ranges::none_of(actor.parts, [&](const Actor::Part& part) { return IsIn(part, mask); });
+    }));
+  });
+  return meets;
+}
+
 size_t Physics::OverlapSphere(Vec3 centre, float radius, std::span<Ref<Collider>> found, LayerMask mask) {
   Shared<PhysicsWorld>().Sync();
-  const auto around = [radius](Vec3 point) {
-    return [=](const Bounds& box) { return DistanceTo(box, point) <= radius; };
-  };
-
   std::vector<std::tuple<float, int, Collider*>> reached;
-  ForEachActor(around(centre), [&](const Actor& actor) {
-    const btVector3 local = actor.object.getWorldTransform().invXform(ToBullet(centre));
-    ForEachPart(actor, mask, around(FromBullet(local)), [&](const Actor::Part& part) {
+  const btVector3 middle = ToBullet(centre);
+  const btVector3 min = middle - btVector3(radius, radius, radius);
+  const btVector3 max = middle + btVector3(radius, radius, radius);
+  Grid().InBox(min, max, [&](const Actor& actor) {
+    const Bounds box{FromBullet(actor.place.min), FromBullet(actor.place.max)};
+    if (DistanceTo(box, centre) > radius) return true;
+    const btVector3 local = actor.object.getWorldTransform().invXform(middle);
+    return ForEachPartIn(actor, mask, min, max, [&](const Actor::Part& part) {
       const float gap = DistanceTo(part.shape->surface.GetBounds(), FromBullet(part.pose.invXform(local)));
       if (gap <= radius) reached.emplace_back(gap, part.collider->InstanceId(), part.collider.Get());
+      return true;
     });
   });
 
