@@ -5,6 +5,8 @@
 
 #include "benchmarks/model.h"
 #include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/hull_points.h"
 #include "tests/voxel/reference.h"
 #include "voxel/destruction/explosion_job.h"
 #include "voxel/meshing/chunk_mesh_construct_job.h"
@@ -63,6 +65,34 @@ void MeshPlain(benchmark::State& state, int hits) {
   MeshAll(state, hits, [](const Chunk& chunk, const ColorSource&) { return Testing::MeshPlain(chunk); });
 }
 
+/// An iteration bakes the colliders of every chunk's mesh, on one thread: what a body that stands needs, or
+/// the solid that one that falls bumps into things with.
+void Bake(benchmark::State& state, int hits, bool convex) {
+  const auto model = Bench::LoadModel();
+  const Texture& palette = *model->material->mainTexture;
+  ChunkMap chunks = Unpack(*model);
+  Shoot(chunks, *model, hits);
+  std::vector<MeshData> meshes;
+  for (const auto& chunk : chunks.All())
+    meshes.push_back(ChunkMeshConstructJob{*chunk, {palette.Pixels(), palette.Size()}}.Execute());
+
+  for ([[maybe_unused]] auto _ : state) {
+    for (const MeshData& mesh : meshes) benchmark::DoNotOptimize(BakeMesh(mesh, convex));
+  }
+  size_t quads = 0;
+  size_t points = 0;
+  for (const MeshData& mesh : meshes) {
+    quads += mesh.quads.size();
+    points += HullPoints(mesh).size();
+  }
+  state.counters["chunks"] = double(meshes.size());
+  state.counters["quads_a_chunk"] = double(quads) / double(meshes.size());
+  state.counters["hull_points_a_chunk"] = double(points) / double(meshes.size());
+}
+
+BENCHMARK_CAPTURE(Bake, standing, 0, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bake, convex, 0, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bake, convex_shot, kHits, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshGreedy, intact, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshPlain, intact, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MeshGreedy, shot, kHits)->Unit(benchmark::kMicrosecond);

@@ -31,7 +31,11 @@ struct GridQuad {
   /// The same, with the cell given as the sum of `CellBits` of its three axes, which a caller that walks
   /// along axes can keep at hand.
   static GridQuad Pack(Face face, uint32_t cell, int width, int length, Vec2 uv) {
-    return {cell | uint32_t(width - 1) << 12 | uint32_t(length - 1) << 16 | uint32_t(face) << 20, uv};
+    return {BitsOf(face, cell, width, length), uv};
+  }
+  /// The bits of such a quad, for a caller that writes its uv apart.
+  static uint32_t BitsOf(Face face, uint32_t cell, int width, int length) {
+    return cell | uint32_t(width - 1) << 12 | uint32_t(length - 1) << 16 | uint32_t(face) << 20;
   }
   /// A cell's position along one grid axis (0 is x), in place among its bits.
   static constexpr uint32_t CellBits(int axis, int position) { return uint32_t(position) << (4 * axis); }

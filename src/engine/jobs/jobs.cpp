@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include "engine/base/shared.h"
 
 namespace Engine::Jobs {
@@ -14,6 +16,15 @@ namespace {
 
 constexpr float kWorthWaking = 200;  ///< Microseconds of work.
 constexpr unsigned kMostThreads = 6;
+
+/// The cores that the process may run on, which may be fewer than the machine has: it may be pinned to some,
+/// or a phone may keep it to its fast ones.
+unsigned UsableCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return unsigned(std::max(CPU_COUNT(&cores), 1));
+  return std::max(std::thread::hardware_concurrency(), 1U);
+}
 
 struct Batch {
   void Work() {
@@ -35,8 +46,9 @@ struct Batch {
 
 class Pool {
  public:
+  /// A worker for each usable core but the caller's.
   Pool() {
-    for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), kMostThreads); ++i) {
+    for (unsigned i = 1; i < std::min(UsableCores(), kMostThreads); ++i) {
       workers.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
     }
   }

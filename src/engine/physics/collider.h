@@ -17,6 +17,9 @@ using CollisionData = std::shared_ptr<const CollisionShape>;
 /// An empty mesh gives no shape. Only a convex shape can be part of a falling body; it bumps into things with
 /// its hull, thickened if it is flat, while rays still meet its true surface.
 CollisionData BakeMesh(const MeshData& mesh, bool convex);
+/// The convex shape of the mesh that `standing` was baked from, sharing its surface: what a standing chunk
+/// keeps ready for when it falls. Null for no shape; `standing` itself if it is convex.
+CollisionData BakeConvex(const CollisionData& standing, const MeshData& mesh);
 
 CollisionData BakeBox(const Bounds& box);
 

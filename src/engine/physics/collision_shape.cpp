@@ -8,6 +8,7 @@
 
 #include "engine/graphics/primitives.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hull_points.h"
 
 namespace Engine {
 namespace {
@@ -27,48 +28,6 @@ std::vector<int>& Scratch() {
   thread_local std::vector<int> triangles;
   triangles.clear();
   return triangles;
-}
-
-/// The points that the hull of the mesh's corners needs. A corner that lies between two others on a row of
-/// the grid, along any of the three axes, lies on the line from one to the other and is no corner of the
-/// hull; so only those that end their rows along all three are kept.
-std::vector<Vec3> RowEnds(const MeshData& mesh) {
-  if (mesh.quads.empty()) return mesh.positions;
-  constexpr int kRows = 32;  ///< A quad's far corner is at most 31 cells from the grid's origin on each axis.
-  // By axis, and then by the row's place on the other two: the least and the most corner along the axis.
-  std::array<std::array<std::pair<int, int>, kRows * kRows>, 3> ends;
-  for (auto& rows : ends) rows.fill({kRows, -1});
-  const auto rowOf = [](Int3 cell, int axis) {
-    return size_t(cell[(axis + 1) % 3]) * kRows + size_t(cell[(axis + 2) % 3]);
-  };
-  for (const GridQuad quad : mesh.quads) {
-    for (const Vec3 corner : CornersOf(quad, 1)) {
-      const Int3 cell(corner);
-      for (int axis = 0; axis < 3; ++axis) {
-        auto& [least, most] = ends[size_t(axis)][rowOf(cell, axis)];
-        least = std::min(least, cell[axis]);
-        most = std::max(most, cell[axis]);
-      }
-    }
-  }
-  const auto endsRows = [&](Int3 cell) {
-    for (int axis = 1; axis < 3; ++axis) {
-      const auto [least, most] = ends[size_t(axis)][rowOf(cell, axis)];
-      if (cell[axis] != least && cell[axis] != most) return false;
-    }
-    return true;
-  };
-  std::vector<Vec3> points;
-  for (int row = 0; row < kRows * kRows; ++row) {
-    const auto [least, most] = ends[0][size_t(row)];
-    if (most < 0) continue;
-    for (const int x : {least, most}) {
-      const Int3 cell(x, row / kRows, row % kRows);
-      if (endsRows(cell)) points.push_back(Vec3(cell) * mesh.cellSize);
-      if (most == least) break;
-    }
-  }
-  return points;
 }
 
 /// Whether the points span all of their bounds, and so have the box for their hull.
@@ -126,7 +85,7 @@ Vec3 FirstNormal(const MeshData& mesh) {
 void MakeSolid(CollisionShape& shape, const MeshData& mesh) {
   const Bounds& bounds = shape.surface.GetBounds();
   const bool flat = glm::any(glm::lessThan(bounds.Size(), Vec3(kMargin)));
-  std::vector<Vec3> points = RowEnds(mesh);
+  std::vector<Vec3> points = HullPoints(mesh);
   if (!flat && FillsBox(points, bounds)) {
     // Bullet rounds a box's edges by the margin when it meets anything but a box; grown by this much, the
     // rounding passes through the corners.
@@ -315,6 +274,13 @@ CollisionData BakeMesh(const MeshData& mesh, bool convex) {
   if (mesh.indices.empty() && mesh.quads.empty()) return nullptr;
   auto shape = std::make_shared<CollisionShape>(mesh);
   if (convex) MakeSolid(*shape, mesh);
+  return shape;
+}
+
+CollisionData BakeConvex(const CollisionData& standing, const MeshData& mesh) {
+  if (!standing || standing->convex) return standing;
+  auto shape = std::make_shared<CollisionShape>(*standing);
+  MakeSolid(*shape, mesh);
   return shape;
 }
 

@@ -114,7 +114,11 @@ class PieceHull final : public btConvexHullShape {
 };
 
 struct CollisionShape {
-  explicit CollisionShape(const MeshData& mesh) : surface(mesh) {}
+  explicit CollisionShape(const MeshData& mesh)
+      : ownSurface(std::make_shared<const Surface>(mesh)), surface(*ownSurface) {}
+  /// With the surface of `standing`, which it shares, and a solid still to be given.
+  explicit CollisionShape(const CollisionShape& standing)
+      : ownSurface(standing.ownSurface), surface(*ownSurface) {}
 
   /// What bodies bump into. Bullet's interface wants it changeable, but changes nothing.
   btCollisionShape* Solid() const {
@@ -122,7 +126,11 @@ struct CollisionShape {
     return const_cast<Surface*>(&surface);
   }
 
-  Surface surface;
+ private:
+  std::shared_ptr<const Surface> ownSurface;
+
+ public:
+  const Surface& surface;  ///< Of the mesh as it is, for rays; and what a standing shape bumps into.
   std::unique_ptr<btConvexShape> convex;
   Vec3 solidCentre{0};  ///< Where the solid's own origin lies.
 };

@@ -1,5 +1,7 @@
 #include "voxel/body/chunk_objects.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,13 +14,28 @@ namespace VOX {
 namespace {
 
 constexpr float kRebuildMicroseconds = 30;  ///< For a chunk's mesh and collider.
+constexpr float kConvexMicroseconds = 25;   ///< For the convex shape that a standing chunk keeps ready.
 
-/// Makes one of several meshes ready for the physics, on any thread.
+/// Makes the colliders of one of several meshes, on any thread: what the body needs now, and for a body that
+/// stands, the convex shape that it will need if it falls.
 struct BakeMeshPhysicsJob {
-  std::vector<const Mesh*> meshes;
-  bool isDynamic;  ///< A falling body needs convex shapes.
+  struct Shapes {
+    CollisionData now;
+    std::optional<CollisionData> toFall;
+  };
 
-  CollisionData Execute(size_t index) const { return BakeMesh(meshes[index]->Data(), isDynamic); }
+  std::vector<const Mesh*> meshes;
+  bool isDynamic;    ///< A falling body needs convex shapes.
+  bool readyToFall;  ///< A standing body's chunks get their convex shapes too.
+
+  Shapes Execute(size_t index) const {
+    const MeshData& mesh = meshes[index]->Data();
+    if (isDynamic) return {BakeMesh(mesh, true), std::nullopt};
+    CollisionData standing = BakeMesh(mesh, false);
+    if (!readyToFall) return {std::move(standing), std::nullopt};
+    CollisionData convex = BakeConvex(standing, mesh);
+    return {std::move(standing), std::move(convex)};
+  }
 };
 
 }  // namespace
@@ -40,6 +57,7 @@ void ChunkObjects::AddChunkVisual(const Chunk& chunk) {
 void ChunkObjects::Remove(const Chunk& chunk) {
   const Entry& entry = entries.at(&chunk);
   unmeshed -= entry.isMeshed ? 0 : 1;
+  unready -= IsUnready(entry) ? 1 : 0;
   SceneObject& collisionObject = entry.collider->Object();
   collisionObject.SetActive(false);
   collisionObject.Destroy();
@@ -57,6 +75,10 @@ void ChunkObjects::MoveTo(const Chunk& chunk, ChunkObjects& other) {
     --unmeshed;
     ++other.unmeshed;
   }
+  if (IsUnready(entry.mapped())) {
+    --unready;
+    ++other.unready;
+  }
   other.entries.insert(std::move(entry));
 }
 
@@ -66,42 +88,78 @@ void ChunkObjects::ClearMeshes() {
 
 void ChunkObjects::Rebuild(std::span<const Rebuilding> bodies) {
   struct Work {
+    ChunkObjects* objects;
     Entry* entry;
     Chunk* chunk;
     JobHandle mesh;
-    const BakeMeshPhysicsJob* bake;
-    size_t index;  ///< In the bake's meshes.
+    const BakeMeshPhysicsJob* bake;  ///< None where the chunk takes the convex shape it was given before.
+    size_t index;                    ///< In the bake's meshes.
   };
   std::vector<BakeMeshPhysicsJob> bakes;
   bakes.reserve(bodies.size());
   std::vector<Work> work;
+  std::vector<size_t> baking;  ///< In `work`.
   for (const Rebuilding& body : bodies) {
-    BakeMeshPhysicsJob& bake = bakes.emplace_back(BakeMeshPhysicsJob{.isDynamic = body.convex});
+    BakeMeshPhysicsJob& bake =
+        bakes.emplace_back(BakeMeshPhysicsJob{.isDynamic = body.convex, .readyToFall = body.readyToFall});
     for (Chunk* chunk : body.chunks) {
       Entry& entry = body.objects->entries.at(chunk);
-      JobHandle mesh;
       const bool isNew = !std::exchange(entry.isMeshed, true);
       body.objects->unmeshed -= isNew ? 1 : 0;
+      if (!isNew && !chunk->NeedsMesh() && body.convex && entry.toFall) {
+        work.push_back({body.objects, &entry, chunk, {}, nullptr, 0});
+        continue;
+      }
+      JobHandle mesh;
       if (isNew || chunk->NeedsMesh()) mesh = chunk->ScheduleChunkMeshConstructJob(body.colors, *entry.mesh);
-      work.push_back({&entry, chunk, std::move(mesh), &bake, bake.meshes.size()});
+      baking.push_back(work.size());
+      work.push_back({body.objects, &entry, chunk, std::move(mesh), &bake, bake.meshes.size()});
       bake.meshes.push_back(entry.mesh.get());
     }
   }
 
   // One batch for both steps and all the bodies: the workers wake once, and bake a mesh while it is still in
   // their cache.
-  std::vector<CollisionData> shapes(work.size());
-  Jobs::ParallelFor(work.size(), kRebuildMicroseconds, [&](size_t i) {
-    if (work[i].mesh) work[i].mesh();
-    shapes[i] = work[i].bake->Execute(work[i].index);
-  });
+  std::vector<BakeMeshPhysicsJob::Shapes> shapes(work.size());
+  const bool readying = std::ranges::any_of(bakes, &BakeMeshPhysicsJob::readyToFall);
+  Jobs::ParallelFor(baking.size(), kRebuildMicroseconds + (readying ? kConvexMicroseconds : 0),
+                    [&](size_t i) {
+                      const Work& chunk = work[baking[i]];
+                      if (chunk.mesh) chunk.mesh();
+                      shapes[baking[i]] = chunk.bake->Execute(chunk.index);
+                    });
 
   for (size_t i = 0; i < work.size(); ++i) {
-    const Entry& entry = *work[i].entry;
-    entry.collider->SetShape(std::move(shapes[i]));
+    Entry& entry = *work[i].entry;
+    if (work[i].bake == nullptr) {
+      work[i].objects->SetShapes(entry, std::move(*entry.toFall), std::nullopt);
+    } else {
+      work[i].objects->SetShapes(entry, std::move(shapes[i].now), std::move(shapes[i].toFall));
+    }
     if (work[i].chunk->IsDirty() && std::exchange(work[i].chunk->RequireReApplyToMeshFilter, false))
       entry.renderer->SetMesh(entry.mesh);
   }
+}
+
+void ChunkObjects::ReadyToFall(std::span<Chunk* const> chunks) {
+  // What the workers read is gathered here, so that they touch no component.
+  std::vector<Entry*> readying;
+  std::vector<CollisionData> convex;
+  for (const Chunk* chunk : chunks) {
+    readying.push_back(&entries.at(chunk));
+    convex.push_back(readying.back()->collider->Shape());
+  }
+  Jobs::ParallelFor(chunks.size(), kConvexMicroseconds,
+                    [&](size_t i) { convex[i] = BakeConvex(convex[i], readying[i]->mesh->Data()); });
+  for (size_t i = 0; i < chunks.size(); ++i) readying[i]->toFall = std::move(convex[i]);
+  unready -= chunks.size();
+}
+
+void ChunkObjects::SetShapes(Entry& entry, CollisionData now, std::optional<CollisionData> toFall) {
+  unready -= IsUnready(entry) ? 1 : 0;
+  entry.collider->SetShape(std::move(now));
+  entry.toFall = std::move(toFall);
+  unready += IsUnready(entry) ? 1 : 0;
 }
 
 SceneObject& ChunkObjects::AddCollisionObject(const Chunk& chunk) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -46,12 +47,21 @@ class ChunkObjects {
     ChunkObjects* objects;
     std::vector<Chunk*> chunks;
     ColorSource colors;
-    bool convex;  ///< A falling body needs convex shapes.
+    bool convex;               ///< A falling body needs convex shapes.
+    bool readyToFall = false;  ///< A standing body's chunks get the convex shapes they will need, too.
   };
 
-  /// Meshes those of the bodies' chunks that are new or stale and bakes the colliders of all of them, on the
-  /// workers, which wake once for all the bodies. The colliders change body by body, in order.
+  /// Meshes those of the bodies' chunks that are new or stale and gives all of them the colliders their
+  /// bodies need, on the workers, which wake once for all the bodies. A chunk that falls takes the convex
+  /// shape it was given while it stood, if its mesh hasn't changed since. The colliders change body by body,
+  /// in order.
   static void Rebuild(std::span<const Rebuilding> bodies);
+
+  /// Whether the chunk stands and has yet to be given the convex shape it will need if it falls.
+  bool IsUnready(const Chunk& chunk) const { return IsUnready(entries.at(&chunk)); }
+  size_t UnreadyCount() const { return unready; }
+  /// Gives the chunks, all of them unready, their convex shapes for when they fall, on the workers.
+  void ReadyToFall(std::span<Chunk* const> chunks);
 
  private:
   struct Entry {
@@ -59,7 +69,15 @@ class ChunkObjects {
     Ref<MeshRenderer> renderer;
     std::shared_ptr<Mesh> mesh;
     bool isMeshed = false;
+    /// While the chunk stands, the convex shape of its mesh, for when it falls. Null if the mesh is empty.
+    std::optional<CollisionData> toFall;
   };
+
+  static bool IsUnready(const Entry& entry) {
+    return entry.isMeshed && !entry.toFall && !entry.collider->IsConvex();
+  }
+  /// Changes an entry's colliders, and keeps count of those that are unready.
+  void SetShapes(Entry& entry, CollisionData now, std::optional<CollisionData> toFall);
 
   SceneObject& AddCollisionObject(const Chunk& chunk);
   void Enter(const Chunk& chunk, SceneObject& collisionObject, MeshRenderer& renderer);
@@ -68,6 +86,7 @@ class ChunkObjects {
   std::shared_ptr<const Material> material;
   std::unordered_map<const Chunk*, Entry> entries;
   size_t unmeshed = 0;  ///< Entries.
+  size_t unready = 0;   ///< Entries.
 };
 
 }  // namespace VOX

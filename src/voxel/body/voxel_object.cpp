@@ -1,5 +1,6 @@
 #include "voxel/body/voxel_object.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -128,8 +129,9 @@ void VoxelObject::RemoveChunk(Int3 cell) {
   chunks.Remove(cell);
 }
 
-void VoxelObject::BuildMeshes(bool everyCollider) {
-  const ChunkObjects::Rebuilding rebuilding = MeshesToBuild(everyCollider);
+void VoxelObject::BuildMeshes(bool everyCollider, bool readyToFall) {
+  ChunkObjects::Rebuilding rebuilding = MeshesToBuild(everyCollider);
+  rebuilding.readyToFall = readyToFall;
   ChunkObjects::Rebuild(std::span(&rebuilding, 1));
 }
 
@@ -139,6 +141,15 @@ ChunkObjects::Rebuilding VoxelObject::MeshesToBuild(bool everyCollider) {
             return chunkObjects->IsStale(chunk) || (everyCollider && chunkObjects->IsConvex(chunk) != convex);
           }),
           Manager().GetMasterInfo(masterId)->Colors(), convex};
+}
+
+void VoxelObject::ReadyToFall() {
+  const size_t allowed = Manager().TakeReadying(chunkObjects->UnreadyCount());
+  if (allowed == 0) return;
+  std::vector<Chunk*> unready =
+      chunks.Where([&](const Chunk& chunk) { return chunkObjects->IsUnready(chunk); });
+  unready.resize(std::min(unready.size(), allowed));
+  chunkObjects->ReadyToFall(unready);
 }
 
 RigidBody& VoxelObject::Body() {

@@ -99,12 +99,17 @@ class VoxelObject final : public Component {
   Chunk& AddChunk(Int3 cell);
   void RemoveChunk(Int3 cell);
   void UpdateDynamicState(bool dynamic) { isDynamic = dynamic; }
-  /// The first build: a mesh and a collider for every chunk.
-  void BuildMeshNonLazy() { BuildMeshes(true); }
+  /// The first build: a mesh and a collider for every chunk, and for a body that stands, the convex shapes
+  /// that its chunks will need if it falls.
+  void BuildMeshNonLazy() { BuildMeshes(true, !isDynamic); }
   /// Gives the chunks whose meshes are stale new ones, and new colliders. `everyCollider` also renews those
   /// that are not of the kind the body now needs, convex or not.
-  void BuildMeshes(bool everyCollider);
+  void BuildMeshes(bool everyCollider, bool readyToFall = false);
   ChunkObjects::Rebuilding MeshesToBuild(bool everyCollider);
+  /// Gives a few of the chunks of a body that stands the convex shapes that they lack since their meshes
+  /// changed, as many as the frame has room for, so that they are ready before the body or a piece of it
+  /// falls.
+  void ReadyToFall();
 
   void UpdateDirtyChunk();
   void CheckAndRemoveEmptyChunk();

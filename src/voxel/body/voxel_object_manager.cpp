@@ -1,12 +1,19 @@
 #include "voxel/body/voxel_object_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/scene/scene_object.h"
+#include "engine/timing/time.h"
 #include "voxel/body/voxel_object.h"
 
 namespace VOX {
+namespace {
+
+constexpr size_t kReadiedAFrame = 8;  ///< Chunks, for all the bodies.
+
+}  // namespace
 namespace {
 
 void DestroyEmptyBodies(std::vector<Ref<VoxelObject>>& bodies) {
@@ -88,6 +95,13 @@ void VoxelObjectManager::WakeEveryBody() {
       if (body) body->WakeUpRigidbody();
     }
   }
+}
+
+size_t VoxelObjectManager::TakeReadying(size_t wanted) {
+  if (std::exchange(readyingFrame, Time::Frame()) != Time::Frame()) readyingLeft = kReadiedAFrame;
+  const size_t taken = std::min(wanted, readyingLeft);
+  readyingLeft -= taken;
+  return taken;
 }
 
 }  // namespace VOX

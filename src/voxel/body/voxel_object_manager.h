@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -47,11 +49,17 @@ class VoxelObjectManager {
   /// Deactivates the main building and its pieces.
   void DisableMainObj();
 
+  /// How many of `wanted` chunks a standing body may give, in this frame, the convex colliders they will need
+  /// if they fall: a few a frame for all the bodies together, so that many bodies don't make one frame dear.
+  size_t TakeReadying(size_t wanted);
+
  private:
   int TotalMainSize();
   void WakeEveryBody();
 
   std::map<int, VoxelObjectMasterInfo> voxelMasterInfoMap;
+  uint64_t readyingFrame = UINT64_MAX;
+  size_t readyingLeft = 0;  ///< In `readyingFrame`.
   int accumulateDestroy = 0;
   int totalVoxel = 0;
   bool totalVoxelDirty = false;

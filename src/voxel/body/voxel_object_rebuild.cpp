@@ -32,7 +32,11 @@ constexpr float kImpactVolume = 0.75f;
 
 void VoxelObject::OnUpdate() {
   if (fallsNextFrame) DropPieces();
-  if (std::exchange(IsDirt, false) && chunkObjects) UpdateDirtyChunk();
+  if (std::exchange(IsDirt, false)) {
+    if (chunkObjects) UpdateDirtyChunk();
+  } else if (chunkObjects && !isDynamic && chunkObjects->UnreadyCount() > 0) {
+    ReadyToFall();
+  }
 }
 
 void VoxelObject::UpdateDirtyChunk() {

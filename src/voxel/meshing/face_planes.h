@@ -28,17 +28,22 @@ class FacePlanes {
   PerFace<unsigned> depths{};
 };
 
-/// The layers of `turned` whose bits run along the face's v axis, by depth: word u, bit v.
-inline const Sheets& SheetsFacing(const TurnedVoxels& turned, Face face) {
+/// Which layers of turned voxels have their bits along the face's v axis.
+inline Sheets TurnedVoxels::*SheetsFacing(Face face) {
   switch (face) {
     case Face::Down:
-    case Face::Up: return turned.byY;
+    case Face::Up: return &TurnedVoxels::byY;
     case Face::Back:
-    case Face::Forward: return turned.byZ;
+    case Face::Forward: return &TurnedVoxels::byZ;
     case Face::Left:
     case Face::Right: break;
   }
-  return turned.byX;
+  return &TurnedVoxels::byX;
+}
+
+/// The layers of `turned` whose bits run along the face's v axis, by depth: word u, bit v.
+inline const Sheets& SheetsFacing(const TurnedVoxels& turned, Face face) {
+  return turned.*SheetsFacing(face);
 }
 
 }  // namespace VOX

@@ -88,9 +88,11 @@ class VoxelStore {
     return turned;
   }
   /// Those of one slot, turned.
-  const TurnedVoxels& Turned(Slot slot) const {
+  const TurnedVoxels& Turned(Slot slot) const { return TurnedBySlot()[slot]; }
+  /// Those of each slot, turned.
+  std::span<const TurnedVoxels> TurnedBySlot() const {
     if (turnedBySlot.empty()) Turn();
-    return turnedBySlot[slot];
+    return turnedBySlot;
   }
 
  private:
