@@ -135,13 +135,17 @@ class Core {
     return list;
   }
 
+  /// Without a branch for each axis: called a few hundred thousand times in a collapse, and most tests fail.
   static bool Overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::greaterThanEqual(a.max, b.min));
+    return (int(a.min.x <= b.max.x) & int(a.max.x >= b.min.x) & int(a.min.y <= b.max.y) &
+            int(a.max.y >= b.min.y) & int(a.min.z <= b.max.z) & int(a.max.z >= b.min.z)) != 0;
   }
 
   /// How far the body must move along `facing` to leave `point`, if the point lies within it or at most the
   /// slack below it. The body may move by t along `facing` and still hold the point for t between the
   /// greatest bound that the faces turned along `facing` set and the least that those turned against it set.
+  /// Most points that are asked about lie outside: as `least` only grows and `most` only shrinks, the first
+  /// face that puts them out of reach answers.
   std::optional<float> DepthAlong(const Vec3& point, const Vec3& facing) const {
     float least = -FLT_MAX;
     float most = FLT_MAX;
@@ -152,13 +156,14 @@ class Core {
       const float turn = glm::dot(plane.normal, facing);
       if (turn > kSquare) {
         least = std::max(least, out / turn);
+        if (least > 0 || least > most) return std::nullopt;
       } else if (turn < -kSquare) {
         most = std::min(most, out / turn);
+        if (least > most || most <= -slack) return std::nullopt;
       } else if (out > 0) {
         return std::nullopt;
       }
     }
-    if (least > 0 || least > most || most <= -slack) return std::nullopt;
     // The shortest way for the point to leave the hull, or to reach it, is along a face's normal.
     if (std::abs(most) > kSteepest * std::abs(furthestOut) + kTie) return std::nullopt;
     return most;
