@@ -9,6 +9,7 @@
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/physics/collision_shape.h"
 
@@ -68,17 +69,19 @@ class Core {
     const int u = (axis + 1) % 3;
     const int v = (axis + 2) % 3;
 
+    // What the margin round a corner must reach across the face. Picked out once a quad, and the corners'
+    // parts read from plain arrays: glm picks a part by a switch.
+    const std::array<float, 2> lowest{solid.box.min[u] - margin, solid.box.min[v] - margin};
+    const std::array<float, 2> highest{solid.box.max[u] + margin, solid.box.max[v] + margin};
     for (size_t i = 0; i < corners.size(); ++i) {
-      const Vec3& corner = corners[i];
+      const float* corner = glm::value_ptr(corners[i]);
       // How far the margin round the corner reaches into the solid through the face.
       const float depth = sign * (face - corner[axis]) + margin;
       if (depth <= -slack || depth >= thickness) continue;
-      bool across = true;
-      for (const int side : {u, v}) {
-        across &= corner[side] > solid.box.min[side] - margin && corner[side] < solid.box.max[side] + margin;
-      }
-      if (!across) continue;
-      Vec3 onFace = corner;
+      if (!(corner[u] > lowest[0] && corner[u] < highest[0] && corner[v] > lowest[1] &&
+            corner[v] < highest[1]))
+        continue;
+      Vec3 onFace = corners[i];
       onFace[axis] = face;
       sunk.push_back({surfacePose * ToBullet(onFace), normal, depth, int(i)});
       if (depth > 0) leastSunk[i] = std::min(leastSunk[i], depth);
