@@ -1,6 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_brain.h"
@@ -466,6 +469,23 @@ TEST_F(Bodies, DebrisThatLiesOnAWallFallsToTheFloorWhenTheWallGoes) {
   Run(1.25f);
   ASSERT_EQ(debris.Particles().size(), 200u);
   for (const Particle& particle : debris.Particles()) ASSERT_LT(particle.position.y, 1);
+}
+
+TEST_F(Bodies, EmittersOfDifferentSpreadsEachThrowWithinTheirOwn) {
+  const auto addEmitter = [](float spread) -> ParticleSystem& {
+    return SceneObject::Create("Debris").Add<ParticleSystem>(ParticleSystem::Settings{
+        .burst = 100, .maxParticles = 100, .lifetime = Vec2(10), .speed = Vec2(1), .spread = spread});
+  };
+  // They take turns on one thread.
+  const std::array narrow{&addEmitter(10), &addEmitter(10)};
+  ParticleSystem& wide = addEmitter(180);
+  Run(0.05f);
+  for (ParticleSystem* emitter : narrow) {
+    ASSERT_EQ(emitter->Particles().size(), 100u);
+    for (const Particle& particle : emitter->Particles())
+      ASSERT_GE(glm::normalize(particle.velocity).y, std::cos(glm::radians(10.0f)) - 1e-5f);
+  }
+  EXPECT_TRUE(std::ranges::any_of(wide.Particles(), [](const Particle& p) { return p.velocity.y < -0.5f; }));
 }
 
 using Cameras = Testing::EngineTest;

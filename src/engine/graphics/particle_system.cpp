@@ -44,6 +44,18 @@ float ScaleOf(const SceneObject& object) {
   return glm::length(Vec3(object.LocalToWorld()[0]));
 }
 
+/// The cosine of a cone's half angle, in degrees. A burst of debris asks for thousands of ways in a frame,
+/// all but a few with the same angle, so the last one is kept.
+float CosineOf(float degrees) {
+  thread_local float last = 0;
+  thread_local float cosine = 1;
+  if (degrees != last) {
+    last = degrees;
+    cosine = std::cos(glm::radians(degrees));
+  }
+  return cosine;
+}
+
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -240,7 +252,7 @@ void ParticleSystem::Bounce(Particle& particle, Vec4 plane) const {
 }
 
 Vec3 ParticleSystem::RandomDirection(float spreadDegrees) {
-  const float z = random.Range(std::cos(glm::radians(spreadDegrees)), 1.0f);
+  const float z = random.Range(CosineOf(spreadDegrees), 1.0f);
   const float around = random.Range(0.0f, kFullTurn);
   return {Vec2(std::cos(around), std::sin(around)) * std::sqrt(std::max(1 - z * z, 0.0f)), z};
 }

@@ -9,6 +9,7 @@
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/physics/collision_shape.h"
 
@@ -68,17 +69,19 @@ class Core {
     const int u = (axis + 1) % 3;
     const int v = (axis + 2) % 3;
 
+    // What the margin round a corner must reach across the face. Picked out once a quad, and the corners'
+    // parts read from plain arrays: glm picks a part by a switch.
+    const std::array<float, 2> lowest{solid.box.min[u] - margin, solid.box.min[v] - margin};
+    const std::array<float, 2> highest{solid.box.max[u] + margin, solid.box.max[v] + margin};
     for (size_t i = 0; i < corners.size(); ++i) {
-      const Vec3& corner = corners[i];
+      const float* corner = glm::value_ptr(corners[i]);
       // How far the margin round the corner reaches into the solid through the face.
       const float depth = sign * (face - corner[axis]) + margin;
       if (depth <= -slack || depth >= thickness) continue;
-      bool across = true;
-      for (const int side : {u, v}) {
-        across &= corner[side] > solid.box.min[side] - margin && corner[side] < solid.box.max[side] + margin;
-      }
-      if (!across) continue;
-      Vec3 onFace = corner;
+      if (!(corner[u] > lowest[0] && corner[u] < highest[0] && corner[v] > lowest[1] &&
+            corner[v] < highest[1]))
+        continue;
+      Vec3 onFace = corners[i];
       onFace[axis] = face;
       sunk.push_back({surfacePose * ToBullet(onFace), normal, depth, int(i)});
       if (depth > 0) leastSunk[i] = std::min(leastSunk[i], depth);
@@ -135,13 +138,17 @@ class Core {
     return list;
   }
 
+  /// Without a branch for each axis: called a few hundred thousand times in a collapse, and most tests fail.
   static bool Overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::greaterThanEqual(a.max, b.min));
+    return (int(a.min.x <= b.max.x) & int(a.max.x >= b.min.x) & int(a.min.y <= b.max.y) &
+            int(a.max.y >= b.min.y) & int(a.min.z <= b.max.z) & int(a.max.z >= b.min.z)) != 0;
   }
 
   /// How far the body must move along `facing` to leave `point`, if the point lies within it or at most the
   /// slack below it. The body may move by t along `facing` and still hold the point for t between the
   /// greatest bound that the faces turned along `facing` set and the least that those turned against it set.
+  /// Most points that are asked about lie outside: as `least` only grows and `most` only shrinks, the first
+  /// face that puts them out of reach answers.
   std::optional<float> DepthAlong(const Vec3& point, const Vec3& facing) const {
     float least = -FLT_MAX;
     float most = FLT_MAX;
@@ -152,13 +159,14 @@ class Core {
       const float turn = glm::dot(plane.normal, facing);
       if (turn > kSquare) {
         least = std::max(least, out / turn);
+        if (least > 0 || least > most) return std::nullopt;
       } else if (turn < -kSquare) {
         most = std::min(most, out / turn);
+        if (least > most || most <= -slack) return std::nullopt;
       } else if (out > 0) {
         return std::nullopt;
       }
     }
-    if (least > 0 || least > most || most <= -slack) return std::nullopt;
     // The shortest way for the point to leave the hull, or to reach it, is along a face's normal.
     if (std::abs(most) > kSteepest * std::abs(furthestOut) + kTie) return std::nullopt;
     return most;
