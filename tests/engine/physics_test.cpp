@@ -447,14 +447,18 @@ TEST_F(Bodies, FastSmallPiecesPassNeitherAThinRoofNorTheGround) {
 
 TEST_F(Bodies, DebrisLandsOnWhatIsBelowItAndItsEmitterSwitchesItselfOff) {
   AddWall({{0, 0, -50}, {50, 3, 50}});
-  ParticleSystem& overTheWall = AddDebris({25, 6, 0}, 200);
-  ParticleSystem& overTheFloor = AddDebris({-25, 6, 0}, 200);
-  Run(1.9f);
-  ASSERT_EQ(overTheWall.Particles().size(), 200u);
-  for (const Particle& particle : overTheWall.Particles()) ASSERT_NEAR(particle.position.y, 3.1f, 0.15f);
-  for (const Particle& particle : overTheFloor.Particles()) ASSERT_NEAR(particle.position.y, 0.1f, 0.15f);
-  Run(0.2f);
-  EXPECT_FALSE(overTheWall.Object().IsActive());
+  // However few rays a frame may cast, a particle that waits for its look never passes what it found last.
+  for (const int rays : {3000, 5}) {
+    SCOPED_TRACE(rays);
+    ParticleSystem& overTheWall = AddDebris({25, 6, 0}, 200, rays);
+    ParticleSystem& overTheFloor = AddDebris({-25, 6, 0}, 200, rays);
+    Run(1.9f);
+    ASSERT_EQ(overTheWall.Particles().size(), 200u);
+    for (const Particle& particle : overTheWall.Particles()) ASSERT_NEAR(particle.position.y, 3.1f, 0.15f);
+    for (const Particle& particle : overTheFloor.Particles()) ASSERT_NEAR(particle.position.y, 0.1f, 0.15f);
+    Run(0.2f);
+    EXPECT_FALSE(overTheWall.Object().IsActive());
+  }
 }
 
 TEST_F(Bodies, DebrisThatLiesOnAWallFallsToTheFloorWhenTheWallGoes) {

@@ -27,7 +27,7 @@ TEST_F(Debris, AFramesBatchesShareOneEmitterAndOneSound) {
 
   ASSERT_EQ(Emitter(0).Particles().size(), 3400);
   EXPECT_EQ(Emitter(0).Particles().back().velocity.x, 1);
-  EXPECT_EQ(Emitter(0).GetSettings().maxCollisionShapes, 3000);
+  EXPECT_EQ(Emitter(0).GetSettings().maxCollisionShapes, 500);
   Run(0.7f);
   EXPECT_EQ(Emitter(0).Particles().size(), 400);
   EXPECT_THAT(senses->sounds, ElementsAre("SmallVoxelFall"));

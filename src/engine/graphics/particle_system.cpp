@@ -16,6 +16,9 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 
 /// One ray serves a particle for this long, which is what makes thousands of them affordable.
 constexpr float kLookAheadSeconds = 0.15f;
+/// A ray reaches a little further than the particle gets before its next look, which comes on a frame's
+/// boundary and may be put off for a frame or two.
+constexpr float kRaySeconds = kLookAheadSeconds * 1.3f;
 constexpr float kStill =
     0.3f;  ///< Units a second, under what gravity gives it in a frame and a bounce takes.
 constexpr float kLooksWhileLying = 4;  ///< Times as long between looks.
@@ -94,6 +97,8 @@ void ParticleSystem::AddSpinning(Particle particle) {
   particle.spin = glm::radians(draw({-settings.spin, settings.spin}));
   // Staggered, so that a batch doesn't cast all of its rays in one frame.
   particle.nextLook = draw({0, kLookAheadSeconds / 2});
+  // Nothing has looked ahead for it yet: its first look waits for no other.
+  particle.coveredUntil = particle.nextLook;
   particles.push_back(particle);
 }
 
@@ -146,7 +151,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Advance(float seconds) {
   const float fall = settings.gravity * ScaleOf(Object()) * seconds;
   const float keptSpeed = std::exp(-settings.drag * seconds);
-  LookAhead();
+  LookAhead(seconds);
   for (Particle& particle : particles) {
     particle.age += seconds;
     particle.velocity = particle.velocity * keptSpeed - kUp * fall;
@@ -171,14 +176,15 @@ void ParticleSystem::EmitDue(float seconds) {
   playedSeconds += seconds;
 }
 
-void ParticleSystem::LookAhead() {
+void ParticleSystem::LookAhead(float seconds) {
   if (settings.collidesWith == 0) return;
   looking.clear();
-  for (size_t i = 0; i < particles.size() && std::ssize(looking) < settings.maxCollisionShapes; ++i) {
+  for (size_t i = 0; i < particles.size(); ++i) {
     if (particles[i].age >= particles[i].nextLook) looking.push_back(i);
   }
   if (looking.empty()) return;
   SkipThoseWithAClearWay();
+  PutOffWhatCanWait(seconds);
   CastRays();
 }
 
@@ -198,18 +204,26 @@ void ParticleSystem::SkipThoseWithAClearWay() {
     }
     particle.obstacle = Vec4(0);
     particle.nextLook = particle.age + kClearWaySeconds;
+    particle.coveredUntil = particle.nextLook;
   }
   looking.resize(kept);
+}
+
+void ParticleSystem::PutOffWhatCanWait(float seconds) {
+  if (std::ssize(looking) <= settings.maxCollisionShapes) return;
+  // One that waits keeps the obstacle it found last, which its move over this frame must not pass.
+  const auto mustLook = [&](size_t i) { return particles[i].coveredUntil < particles[i].age + seconds; };
+  const auto urgent = std::ranges::count_if(looking, mustLook);
+  auto room = std::max(settings.maxCollisionShapes - urgent, std::ptrdiff_t(0));
+  std::erase_if(looking, [&](size_t i) { return !mustLook(i) && room-- <= 0; });
 }
 
 void ParticleSystem::CastRays() {
   rays.clear();
   for (const size_t i : looking) {
     const Particle& particle = particles[i];
-    // A little further than it gets before the next look, which comes on a frame's boundary.
-    constexpr float kSeconds = kLookAheadSeconds * 1.3f;
-    const Vec3 way =
-        particle.velocity * kSeconds - kUp * ((settings.gravity * kSeconds * kSeconds + particle.size) / 2);
+    const Vec3 way = particle.velocity * kRaySeconds -
+                     kUp * ((settings.gravity * kRaySeconds * kRaySeconds + particle.size) / 2);
     rays.push_back({{particle.position, NormalizeOrZero(way)}, glm::length(way) + particle.size / 2});
   }
   if (rays.empty()) return;
@@ -221,6 +235,7 @@ void ParticleSystem::CastRays() {
     // One that lies still on what it found can reach nothing else, and looks again only in case that goes.
     const bool lies = particle.obstacle != Vec4(0) && glm::length(particle.velocity) < kStill;
     particle.nextLook = particle.age + kLookAheadSeconds * (lies ? kLooksWhileLying : 1);
+    particle.coveredUntil = particle.nextLook + (kRaySeconds - kLookAheadSeconds);
   }
 }
 

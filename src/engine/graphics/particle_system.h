@@ -24,8 +24,9 @@ struct Particle {
   float angle = 0;  ///< Radians.
   float spin = 0;   ///< Radians a second.
 
-  Vec4 obstacle{0};    ///< The plane that it is heading for, as its normal and offset. Zero: none.
-  float nextLook = 0;  ///< The age at which it next looks ahead.
+  Vec4 obstacle{0};        ///< The plane that it is heading for, as its normal and offset. Zero: none.
+  float nextLook = 0;      ///< The age at which it next looks ahead.
+  float coveredUntil = 0;  ///< The age up to which its last look holds: it must look again before then.
 };
 
 /// Throws out small things that live for a moment: tumbling cubes, or pictures that face the camera. Speeds
@@ -60,7 +61,9 @@ class ParticleSystem final : public Visual {
 
     std::optional<float> floor;  ///< The height of a plane that they bounce on, which costs no ray.
     LayerMask collidesWith = 0;
-    int maxCollisionShapes = 256;  ///< Obstacles looked for in one frame, at the most.
+    /// Rays cast in one frame, at the most, but for those whose last look runs out within the frame: the
+    /// rest wait for a later frame, which spreads the looks of a batch thrown at once.
+    int maxCollisionShapes = 256;
     float bounce = 0.35f;
   };
 
@@ -91,10 +94,13 @@ class ParticleSystem final : public Visual {
 
   void Advance(float seconds);
   void EmitDue(float seconds);
-  /// Looks for what lies ahead of the particles whose look is due, as many as may look in one frame.
-  void LookAhead();
+  /// Looks for what lies ahead of the particles whose look is due, as many as may look in the `seconds` of
+  /// this frame.
+  void LookAhead(float seconds);
   /// Lets those whose way meets no collider's box for a while go without a ray for as long.
   void SkipThoseWithAClearWay();
+  /// Leaves for a later frame the rays past the frame's share, of those whose last look still holds then.
+  void PutOffWhatCanWait(float seconds);
   void CastRays();
   void Bounce(Particle& particle, Vec4 plane) const;
   Vec3 RandomDirection(float spreadDegrees);

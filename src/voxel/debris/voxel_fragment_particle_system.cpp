@@ -11,7 +11,7 @@ namespace VOX {
 namespace {
 
 constexpr float kForcePerSpeed = 180;
-constexpr int kMostCollisionShapes = 3000;
+constexpr int kMostCollisionShapes = 500;
 
 }  // namespace
 

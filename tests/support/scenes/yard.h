@@ -57,7 +57,8 @@ inline std::vector<Ref<RigidBody>> AddTumblingPieces(int count) {
   return pieces;
 }
 
-inline ParticleSystem& AddDebris(Vec3 position, int count) {
+/// `rays`: cast in one frame, at the most, but for those that must look.
+inline ParticleSystem& AddDebris(Vec3 position, int count, int rays = 3000) {
   SceneObject& emitter = SceneObject::Create("Debris");
   emitter.SetPosition(position);
   return emitter.Add<ParticleSystem>(ParticleSystem::Settings{.burst = count,
@@ -70,7 +71,7 @@ inline ParticleSystem& AddDebris(Vec3 position, int count) {
                                                               .gravity = 16,
                                                               .floor = 0,
                                                               .collidesWith = MaskOf(kWallLayer),
-                                                              .maxCollisionShapes = 3000});
+                                                              .maxCollisionShapes = rays});
 }
 
 }  // namespace Testing::Yard
