@@ -13,9 +13,6 @@ namespace {
 
 constexpr size_t kReadiedAFrame = 8;  ///< Chunks, for all the bodies.
 
-}  // namespace
-namespace {
-
 void DestroyEmptyBodies(std::vector<Ref<VoxelObject>>& bodies) {
   std::erase_if(bodies, [](const Ref<VoxelObject>& body) {
     if (!body) return true;
