@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_brain.h"
 #include "engine/graphics/primitives.h"
@@ -67,6 +68,75 @@ TEST_F(Bodies, AMeshOfQuadsIsMetByRaysWhereItsTrianglesAre) {
     EXPECT_EQ(fromQuads[i]->point, fromTriangles[i]->point);
     EXPECT_EQ(fromQuads[i]->normal, fromTriangles[i]->normal);
   }
+}
+
+TEST(Surfaces, AGridOfQuadsMeetsEachRayWhereItsTrianglesWould) {
+  RandomStream random(5);
+  int hits = 0;
+  for (int round = 0; round < 30; ++round) {
+    // Quads of any size anywhere on the grid, as no mesher would make them.
+    MeshData quads{.cellSize = round % 2 == 0 ? 0.25f : 1.0f};
+    for (int quad = random.Range(1, 80); quad > 0; --quad) {
+      const Int3 cell(random.Range(0, 16), random.Range(0, 16), random.Range(0, 16));
+      const auto face = GridQuad::Face(random.Range(0, 6));
+      const GridQuad::Axes axes = kGridQuadAxes[size_t(face)];
+      const int width = random.Range(1, 17 - cell[axes.u]);
+      const int length = random.Range(1, 17 - cell[axes.v]);
+      quads.quads.push_back(GridQuad::Pack(face, cell, width, length, {}));
+    }
+    const Surface fromQuads(quads);
+    const Surface fromTriangles(TrianglesOf(quads));
+    const float cell = quads.cellSize;
+    for (int i = 0; i < 400; ++i) {
+      const auto anywhere = [&] {
+        return Vec3(random.Range(-4.0f, 20.0f), random.Range(-4.0f, 20.0f), random.Range(-4.0f, 20.0f));
+      };
+      Vec3 origin = anywhere();
+      Vec3 direction = glm::normalize(anywhere() - origin);
+      if (i % 4 == 1) {
+        // Along an axis, from a corner of a cell, as a ray down a wall's seam would run.
+        origin = glm::floor(origin);
+        direction = Vec3(0);
+        direction[size_t(i / 4 % 3)] = i % 8 == 1 ? 1.0f : -1.0f;
+      }
+      if (i % 4 == 2) origin[size_t(i % 3)] = std::round(origin[size_t(i % 3)]);  // From on a plane.
+      const float distance = i % 5 == 0 ? 1e6f : random.Range(0.1f, 20.0f) * cell;
+      const Ray ray{origin * cell, direction};
+      const auto expected = fromTriangles.Raycast(ray, distance);
+      const auto hit = fromQuads.Raycast(ray, distance);
+      const auto offGrid = [&](const std::optional<Surface::Hit>& on) {
+        const Vec3 point = ray.At(on->distance) / cell;
+        return glm::abs(point - glm::round(point));
+      };
+      // On a quad's edge, either face will do. A triangle's seam grows with its quad, and so reaches a little
+      // further past a large quad's edges; but on the very edge, both must meet the ray.
+      const auto atAnEdge = [&](const std::optional<Surface::Hit>& on) {
+        const glm::bvec3 near = glm::lessThan(offGrid(on), Vec3(2e-3f));
+        return int(near.x) + int(near.y) + int(near.z) >= 2;
+      };
+      const auto justPastAnEdge = [&](const std::optional<Surface::Hit>& on) {
+        const Vec3 off = offGrid(on);
+        return atAnEdge(on) &&
+               glm::any(glm::greaterThan(off, Vec3(2e-5f)) && glm::lessThan(off, Vec3(2e-3f)));
+      };
+      if (hit.has_value() != expected.has_value()) {
+        EXPECT_TRUE(justPastAnEdge(hit ? hit : expected)) << round << " " << i;
+        continue;
+      }
+      if (!hit) continue;
+      ++hits;
+      if (std::abs(hit->distance - expected->distance) > 1e-4f * cell) {
+        EXPECT_TRUE(justPastAnEdge(expected)) << round << " " << i;
+        EXPECT_GT(hit->distance, expected->distance) << round << " " << i;
+        continue;
+      }
+      // Where the ray meets an edge, either face will do.
+      if (glm::dot(hit->normal, expected->normal) < 0.999f) {
+        EXPECT_TRUE(atAnEdge(hit)) << round << " " << i;
+      }
+    }
+  }
+  EXPECT_GT(hits, 2000);
 }
 
 TEST_F(Bodies, QueriesSeeEveryChangeOfTheSameFrame) {

@@ -14,7 +14,25 @@ namespace Engine {
 namespace {
 
 constexpr float kMargin = 0.02f;
+constexpr float kSeam = 1e-4f;  ///< Triangles overlap by this share, so that no ray slips between two.
+/// By axis, the face that looks against it; the one that looks along it follows.
+constexpr std::array kNegativeFaceOf{int(GridQuad::Face::Left), int(GridQuad::Face::Down),
+                                     int(GridQuad::Face::Back)};
 constexpr float kFlatThickness = 0.1f;
+
+/// The cells of a grid of quads that lie within the seam of a place in cells, as the first and the last;
+/// none if the last is before the first. The place may lie far outside the grid.
+std::pair<int, int> CellsAt(float place) {
+  constexpr float kOutside = GridQuad::kMaxCell + 1;
+  const int first = int(std::floor(std::clamp(place - kSeam, -1.0f, kOutside)));
+  const int last = int(std::floor(std::clamp(place + kSeam, -1.0f, kOutside)));
+  return {std::max(first, 0), std::min(last, GridQuad::kMaxCell)};
+}
+
+/// The plane between cells nearest a whole number of cells.
+int PlaneAt(float place) {
+  return int(std::clamp(place, 0.0f, float(GridQuad::kMaxCell + 1)));
+}
 
 bool Overlap(const Bounds& a, const Bounds& b) {
   // No branch for each axis: nearly all tests fail, on an axis that can't be predicted.
@@ -151,6 +169,7 @@ Surface::Surface(const MeshData& mesh) : bounds{Vec3(FLT_MAX), Vec3(-FLT_MAX)} {
     Add({a, b, c}, {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
   }
   firstQuadTriangle = int(triangles.size());
+  cellSize = mesh.cellSize;
   behindQuads.reserve(mesh.quads.size());
   for (const GridQuad quad : mesh.quads) {
     // Each triangle has two opposite corners of the quad, and so the quad's box.
@@ -231,10 +250,10 @@ void Surface::FindCandidates(const Bounds& reach, std::optional<Vec3> direction,
 }
 
 std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) const {
-  constexpr float kSeam = 1e-4f;  ///< Triangles overlap by this share, so that no ray slips between two.
   const Vec3 end = ray.At(distance);
   const Bounds reach{glm::min(ray.origin, end) - kSeam, glm::max(ray.origin, end) + kSeam};
   if (!Overlap(reach, bounds)) return std::nullopt;
+  if (firstQuadTriangle == 0 && !behindQuads.empty()) return RaycastCover(ray, distance);
 
   std::vector<int>& candidates = Scratch();
   FindCandidates(reach, ray.direction, candidates);
@@ -254,6 +273,91 @@ std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) con
     nearest = {distance, glm::normalize(normal)};
   }
   return nearest;
+}
+
+const Surface::Cover& Surface::GetCover() const {
+  std::call_once(covered, [this] { cover = MakeCover(); });
+  return *cover;
+}
+
+std::unique_ptr<const Surface::Cover> Surface::MakeCover() const {
+  auto made = std::make_unique<Cover>();
+  for (size_t quad = 0; quad < behindQuads.size(); ++quad) {
+    const Vec3 facing = behindQuads[quad].facing;
+    const int axis = facing.x != 0 ? 0 : facing.y != 0 ? 1 : 2;
+    const int face = kNegativeFaceOf[size_t(axis)] + int(facing[axis] > 0);
+    const Bounds& box = boxes[size_t(firstQuadTriangle) + 2 * quad];
+    const Int3 low = glm::round(box.min / cellSize);
+    const Int3 high = glm::round(box.max / cellSize);
+    const int across = (axis + 1) % 3;
+    const int along = (axis + 2) % 3;
+    const auto bits = uint16_t(((1u << high[along]) - 1) & ~((1u << low[along]) - 1));
+    for (int line = low[across]; line < high[across]; ++line)
+      made->lines[Cover::LineOf(face, low[axis], line)] |= bits;
+  }
+  return made;
+}
+
+std::optional<Surface::Hit> Surface::RaycastCover(const Ray& ray, float distance) const {
+  const Cover& within = GetCover();
+  // In cells, where the planes of the faces lie at whole numbers. The ray's own measure stays.
+  const Vec3 origin = ray.origin / cellSize;
+  const Vec3 direction = ray.direction / cellSize;
+  float enter = -kSeam;
+  float leave = distance;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (direction[axis] == 0) {
+      if (origin[axis] < -kSeam || origin[axis] > kCells + kSeam) return std::nullopt;
+      continue;
+    }
+    const float near = (-kSeam - origin[axis]) / direction[axis];
+    const float far = (kCells + kSeam - origin[axis]) / direction[axis];
+    enter = std::max(enter, std::min(near, far));
+    leave = std::min(leave, std::max(near, far));
+  }
+  if (enter > leave) return std::nullopt;
+
+  // A cell's face is met where the ray crosses its plane over the cell; within the seam of the cell's edge,
+  // the neighbour's counts too, as a triangle's seam would.
+  const auto covers = [&](int face, int plane, float across, float along) {
+    const auto [firstLine, lastLine] = CellsAt(across);
+    const auto [firstBit, lastBit] = CellsAt(along);
+    if (firstBit > lastBit) return false;
+    const auto bits = uint16_t(((2u << lastBit) - 1) & ~((1u << firstBit) - 1));
+    for (int line = firstLine; line <= lastLine; ++line) {
+      if ((within.lines[Cover::LineOf(face, plane, line)] & bits) != 0) return true;
+    }
+    return false;
+  };
+
+  float nearest = leave;
+  int met = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float step = direction[axis];
+    if (step == 0) continue;
+    // A ray meets the faces that look back along it, plane after plane until one covers where it crosses.
+    const int face = kNegativeFaceOf[size_t(axis)] + int(step < 0);
+    const int across = (axis + 1) % 3;
+    const int along = (axis + 2) % 3;
+    const float from = origin[axis] + enter * step;
+    const float to = origin[axis] + nearest * step;
+    const int first = PlaneAt(step > 0 ? std::ceil(from - kSeam) : std::floor(from + kSeam));
+    const int last = PlaneAt(step > 0 ? std::floor(to + kSeam) : std::ceil(to - kSeam));
+    const int next = step > 0 ? 1 : -1;
+    for (int plane = first; next > 0 ? plane <= last : plane >= last; plane += next) {
+      const float at = (float(plane) - origin[axis]) / step;
+      if (at > nearest) break;
+      if (at < -kSeam) continue;
+      if (covers(face, plane, origin[across] + at * direction[across],
+                 origin[along] + at * direction[along])) {
+        nearest = at;
+        met = face;
+        break;
+      }
+    }
+  }
+  if (met < 0) return std::nullopt;
+  return Hit{std::max(nearest, 0.0f), NormalOf(GridQuad::Face(met))};
 }
 
 void Surface::processAllTriangles(btTriangleCallback* callback, const btVector3& min,

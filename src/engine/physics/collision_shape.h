@@ -72,6 +72,22 @@ class Surface final : public btConcaveShape {
   /// looks at them.
   const Slices& GetSlices() const;
   std::unique_ptr<const Slices> SortIntoSlices() const;
+
+  static constexpr int kCells = GridQuad::kMaxCell + 1;  ///< Along each axis of a grid of quads.
+
+  /// Where a surface is only quads on its grid, a ray need look only at the planes of cells it crosses: for
+  /// each face, each plane square to its axis and each line of cells in that plane, a bit for each cell
+  /// that a quad covers there. Lines run along the axis after the face's, the bits along the one after that.
+  struct Cover {
+    std::array<uint16_t, 6 * (kCells + 1) * kCells> lines{};
+
+    static size_t LineOf(int face, int plane, int line) {
+      return size_t((face * (kCells + 1) + plane) * kCells + line);
+    }
+  };
+  const Cover& GetCover() const;
+  std::unique_ptr<const Cover> MakeCover() const;
+  std::optional<Hit> RaycastCover(const Ray& ray, float distance) const;
   /// In their order, the triangles whose boxes `reach` overlaps, and that face against `direction` if one
   /// is given.
   void FindCandidates(const Bounds& reach, std::optional<Vec3> direction, std::vector<int>& found) const;
@@ -80,8 +96,11 @@ class Surface final : public btConcaveShape {
   std::vector<std::array<Vec3, 3>> triangles;
   std::vector<Behind> behindQuads;  ///< The solid behind the quads' triangles, which come last, two a quad.
   int firstQuadTriangle = 0;
+  float cellSize = 1;  ///< Of the quads' grid.
   mutable std::once_flag sliced;
   mutable std::unique_ptr<const Slices> slices;
+  mutable std::once_flag covered;
+  mutable std::unique_ptr<const Cover> cover;
   Bounds bounds;
   btVector3 unscaled{1, 1, 1};
 };
