@@ -126,14 +126,67 @@ void ParticleSystem::Draw(const Camera& camera, DrawList& list) const {
 }
 
 void ParticleSystem::AdvanceAll(float seconds) {
+  std::vector<ParticleSystem*> moving;
+  for (ParticleSystem* system : Roster<ParticleSystem>::All()) {
+    if (system->playing) moving.push_back(system);
+  }
+  LookAheadAll(moving, seconds);
   // A system that finishes may deactivate its object, and other systems with it.
   std::vector<ParticleSystem*> finished;
-  for (ParticleSystem* system : Roster<ParticleSystem>::All()) {
-    if (!system->playing) continue;
+  for (ParticleSystem* system : moving) {
     system->Advance(seconds);
     if (!system->playing && system->settings.deactivateWhenDone) finished.push_back(system);
   }
   for (ParticleSystem* system : finished) system->Object().SetActive(false);
+}
+
+void ParticleSystem::LookAheadAll(std::span<ParticleSystem* const> systems, float seconds) {
+  std::vector<ParticleSystem*> lookers;
+  for (ParticleSystem* system : systems) {
+    if (system->FindDueLooks()) lookers.push_back(system);
+  }
+  // Each shot or blast has a system of its own, whose looks alone are too few to share among the workers:
+  // those that collide with the same layers look together.
+  while (!lookers.empty()) {
+    const LayerMask mask = lookers.front()->settings.collidesWith;
+    const auto others = std::ranges::stable_partition(
+        lookers, [mask](const ParticleSystem* system) { return system->settings.collidesWith == mask; });
+    LookAheadTogether({lookers.begin(), others.begin()}, mask, seconds);
+    lookers.erase(lookers.begin(), others.begin());
+  }
+}
+
+void ParticleSystem::LookAheadTogether(std::span<ParticleSystem* const> systems, LayerMask mask,
+                                       float seconds) {
+  // The main thread's alone, and kept for their room.
+  static std::vector<Bounds> boxes;
+  static std::vector<Physics::RayQuery> rays;
+  static std::vector<size_t> firsts;
+
+  boxes.clear();
+  firsts.clear();
+  for (ParticleSystem* system : systems) {
+    firsts.push_back(boxes.size());
+    system->AddClearWayBoxes(boxes);
+  }
+  firsts.push_back(boxes.size());
+  const std::vector<uint8_t> meets = boxes.empty() ? std::vector<uint8_t>() : Physics::MeetAny(boxes, mask);
+  for (size_t k = 0; k < systems.size(); ++k) {
+    systems[k]->SkipThoseWithAClearWay(std::span(meets).subspan(firsts[k], firsts[k + 1] - firsts[k]));
+    systems[k]->PutOffWhatCanWait(seconds);
+  }
+
+  rays.clear();
+  firsts.clear();
+  for (ParticleSystem* system : systems) {
+    firsts.push_back(rays.size());
+    system->AddRays(rays);
+  }
+  firsts.push_back(rays.size());
+  if (rays.empty()) return;
+  const auto hits = Physics::RaycastEach(rays, mask);
+  for (size_t k = 0; k < systems.size(); ++k)
+    systems[k]->TakeHits(std::span(hits).subspan(firsts[k], firsts[k + 1] - firsts[k]));
 }
 
 void ParticleSystem::OnEnable() {
@@ -151,7 +204,6 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Advance(float seconds) {
   const float fall = settings.gravity * ScaleOf(Object()) * seconds;
   const float keptSpeed = std::exp(-settings.drag * seconds);
-  LookAhead(seconds);
   for (Particle& particle : particles) {
     particle.age += seconds;
     particle.velocity = particle.velocity * keptSpeed - kUp * fall;
@@ -176,25 +228,24 @@ void ParticleSystem::EmitDue(float seconds) {
   playedSeconds += seconds;
 }
 
-void ParticleSystem::LookAhead(float seconds) {
-  if (settings.collidesWith == 0) return;
+bool ParticleSystem::FindDueLooks() {
   looking.clear();
+  if (settings.collidesWith == 0) return false;
   for (size_t i = 0; i < particles.size(); ++i) {
     if (particles[i].age >= particles[i].nextLook) looking.push_back(i);
   }
-  if (looking.empty()) return;
-  SkipThoseWithAClearWay();
-  PutOffWhatCanWait(seconds);
-  CastRays();
+  return !looking.empty();
 }
 
-void ParticleSystem::SkipThoseWithAClearWay() {
+void ParticleSystem::AddClearWayBoxes(std::vector<Bounds>& boxes) const {
   // Drag would bend the way out of the box worked out here.
   if (settings.drag != 0) return;
   const float gravity = settings.gravity * ScaleOf(Object());
-  boxes.clear();
   for (const size_t i : looking) boxes.push_back(WayOver(particles[i], kClearWaySeconds, gravity));
-  const std::vector<uint8_t> meets = Physics::MeetAny(boxes, settings.collidesWith);
+}
+
+void ParticleSystem::SkipThoseWithAClearWay(std::span<const uint8_t> meets) {
+  if (meets.empty()) return;
   size_t kept = 0;
   for (size_t k = 0; k < looking.size(); ++k) {
     Particle& particle = particles[looking[k]];
@@ -218,17 +269,16 @@ void ParticleSystem::PutOffWhatCanWait(float seconds) {
   std::erase_if(looking, [&](size_t i) { return !mustLook(i) && room-- <= 0; });
 }
 
-void ParticleSystem::CastRays() {
-  rays.clear();
+void ParticleSystem::AddRays(std::vector<Physics::RayQuery>& rays) const {
   for (const size_t i : looking) {
     const Particle& particle = particles[i];
     const Vec3 way = particle.velocity * kRaySeconds -
                      kUp * ((settings.gravity * kRaySeconds * kRaySeconds + particle.size) / 2);
     rays.push_back({{particle.position, NormalizeOrZero(way)}, glm::length(way) + particle.size / 2});
   }
-  if (rays.empty()) return;
+}
 
-  const auto hits = Physics::RaycastEach(rays, settings.collidesWith);
+void ParticleSystem::TakeHits(std::span<const std::optional<RaycastHit>> hits) {
   for (size_t i = 0; i < looking.size(); ++i) {
     Particle& particle = particles[looking[i]];
     particle.obstacle = hits[i] ? Vec4(hits[i]->normal, glm::dot(hits[i]->normal, hits[i]->point)) : Vec4(0);

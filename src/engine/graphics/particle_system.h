@@ -92,26 +92,31 @@ class ParticleSystem final : public Visual {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Moves the particles on, after their looks ahead.
   void Advance(float seconds);
   void EmitDue(float seconds);
-  /// Looks for what lies ahead of the particles whose look is due, as many as may look in the `seconds` of
-  /// this frame.
-  void LookAhead(float seconds);
-  /// Lets those whose way meets no collider's box for a while go without a ray for as long.
-  void SkipThoseWithAClearWay();
+
+  /// Looks for what lies ahead of each system's particles whose look is due, as many as may look in the
+  /// `seconds` of this frame.
+  static void LookAheadAll(std::span<ParticleSystem* const> systems, float seconds);
+  static void LookAheadTogether(std::span<ParticleSystem* const> systems, LayerMask mask, float seconds);
+  /// Whether any particle's look is due, which are then `looking`.
+  bool FindDueLooks();
+  /// Those whose way meets no collider's box for a while go without a ray for as long: the boxes of their
+  /// ways, and which of them meet one.
+  void AddClearWayBoxes(std::vector<Bounds>& boxes) const;
+  void SkipThoseWithAClearWay(std::span<const uint8_t> meets);
   /// Leaves for a later frame the rays past the frame's share, of those whose last look still holds then.
   void PutOffWhatCanWait(float seconds);
-  void CastRays();
+  void AddRays(std::vector<Physics::RayQuery>& rays) const;
+  void TakeHits(std::span<const std::optional<RaycastHit>> hits);
   void Bounce(Particle& particle, Vec4 plane) const;
   Vec3 RandomDirection(float spreadDegrees);
   void AddSpinning(Particle particle);
 
   Settings settings;
   std::vector<Particle> particles;
-  std::vector<size_t>
-      looking;  ///< This frame's lookers, by index, their boxes and rays: kept for their room.
-  std::vector<Physics::RayQuery> rays;
-  std::vector<Bounds> boxes;
+  std::vector<size_t> looking;  ///< This frame's lookers, by index: kept for its room.
   RandomStream random;
   bool playing = false;
   bool burstIsDue = false;
