@@ -8,6 +8,7 @@
 
 #include "engine/graphics/primitives.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/grid_hull.h"
 #include "engine/physics/hull_points.h"
 
 namespace Engine {
@@ -58,37 +59,76 @@ bool FillsBox(const std::vector<Vec3>& points, const Bounds& bounds) {
   return true;
 }
 
-/// The corners of the points' hull, each drawn in by the margin along the mean of its faces' normals. Bullet
-/// puts the margin back all round, and the hull of the drawn-in corners grown by it holds each first corner,
-/// and so the whole first hull. Where a corner is blunt, it bulges past the first faces by less than the
-/// margin. Adds the planes of the first hull's faces, drawn in by the margin too.
-std::vector<Vec3> DrawnInHull(std::span<const Vec3> points, std::vector<PieceHull::Face>& faces) {
+/// A hull as drawing it in needs it: its corners, its faces' outward planes, and which faces meet at each
+/// corner.
+struct HullFaces {
+  std::vector<Vec3> corners;
+  std::vector<PieceHull::Face> planes;  ///< Of unit normals, through the faces.
+  std::vector<Vec3> turns;              ///< For each corner, the sum of the normals of the faces there.
+};
+
+/// Bullet's hull of any points.
+HullFaces HullOf(std::span<const Vec3> points) {
   btConvexHullComputer hull;
   hull.compute(&points.front().x, sizeof(Vec3), int(points.size()), 0, 0);
-  const auto corner = [&](int i) { return FromBullet(hull.vertices[i]); };
+  HullFaces found;
+  for (int i = 0; i < hull.vertices.size(); ++i) found.corners.push_back(FromBullet(hull.vertices[i]));
   Vec3 centre(0);
-  for (int i = 0; i < hull.vertices.size(); ++i) centre += corner(i) / float(hull.vertices.size());
+  for (const Vec3& corner : found.corners) centre += corner / float(found.corners.size());
 
-  std::vector<Vec3> normals(size_t(hull.vertices.size()), Vec3(0));
+  found.turns.resize(found.corners.size(), Vec3(0));
   for (int face = 0; face < hull.faces.size(); ++face) {
     const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
     const btConvexHullComputer::Edge* second = first->getNextEdgeOfFace();
-    const Vec3 a = corner(first->getSourceVertex());
-    Vec3 normal = glm::normalize(
-        glm::cross(corner(first->getTargetVertex()) - a, corner(second->getTargetVertex()) - a));
+    const Vec3 a = found.corners[size_t(first->getSourceVertex())];
+    Vec3 normal = glm::normalize(glm::cross(found.corners[size_t(first->getTargetVertex())] - a,
+                                            found.corners[size_t(second->getTargetVertex())] - a));
     if (glm::dot(normal, a - centre) < 0) normal = -normal;
-    faces.push_back({normal, glm::dot(normal, a) - kMargin});
+    found.planes.push_back({normal, glm::dot(normal, a)});
     const btConvexHullComputer::Edge* edge = first;
     do {
-      normals[size_t(edge->getTargetVertex())] += normal;
+      found.turns[size_t(edge->getTargetVertex())] += normal;
       edge = edge->getNextEdgeOfFace();
     } while (edge != first);
   }
+  return found;
+}
 
+/// The same in exact arithmetic, where every point lies on the grid of `cellSize`; none where one doesn't.
+std::optional<HullFaces> GridHullOf(std::span<const Vec3> points, float cellSize) {
+  std::vector<Int3> cells;
+  cells.reserve(points.size());
+  for (const Vec3& point : points) {
+    const Vec3 cell = glm::round(point / cellSize);
+    if (glm::any(glm::greaterThan(glm::abs(cell * cellSize - point), Vec3(1e-5f)))) return std::nullopt;
+    cells.emplace_back(cell);
+  }
+  std::optional<GridHull> hull = HullOfGridPoints(cells);
+  if (!hull) return std::nullopt;
+  HullFaces found;
+  for (const int corner : hull->corners) found.corners.push_back(points[size_t(corner)]);
+  for (const GridHull::Face& face : hull->faces) {
+    const float length = glm::length(Vec3(face.normal));
+    found.planes.push_back({Vec3(face.normal) / length, float(face.offset) / length * cellSize});
+  }
+  for (size_t i = 0; i < hull->corners.size(); ++i) {
+    Vec3& turn = found.turns.emplace_back(0);
+    for (int k = hull->firstFaceOf[i]; k < hull->firstFaceOf[i + 1]; ++k)
+      turn += found.planes[size_t(hull->facesOf[size_t(k)])].normal;
+  }
+  return found;
+}
+
+/// The corners of a hull, each drawn in by the margin along the mean of its faces' normals. Bullet puts the
+/// margin back all round, and the hull of the drawn-in corners grown by it holds each first corner, and so
+/// the whole first hull. Where a corner is blunt, it bulges past the first faces by less than the margin.
+/// Adds the planes of the first hull's faces, drawn in by the margin too.
+std::vector<Vec3> DrawnIn(const HullFaces& hull, std::vector<PieceHull::Face>& faces) {
+  for (const PieceHull::Face& plane : hull.planes) faces.push_back({plane.normal, plane.offset - kMargin});
   std::vector<Vec3> drawnIn;
-  drawnIn.reserve(normals.size());
-  for (int i = 0; i < hull.vertices.size(); ++i)
-    drawnIn.push_back(corner(i) - kMargin * NormalizeOrZero(normals[size_t(i)]));
+  drawnIn.reserve(hull.corners.size());
+  for (size_t i = 0; i < hull.corners.size(); ++i)
+    drawnIn.push_back(hull.corners[i] - kMargin * NormalizeOrZero(hull.turns[i]));
   return drawnIn;
 }
 
@@ -120,8 +160,10 @@ void MakeSolid(CollisionShape& shape, const MeshData& mesh) {
     const size_t count = points.size();
     for (size_t i = 0; i < count; ++i) points.push_back(points[i] + behind);
   }
+  std::optional<HullFaces> found = flat ? std::nullopt : GridHullOf(points, mesh.cellSize);
+  if (!found) found = HullOf(points);
   auto hull = std::make_unique<PieceHull>();
-  for (const Vec3& point : DrawnInHull(points, hull->faces)) hull->addPoint(ToBullet(point), false);
+  for (const Vec3& point : DrawnIn(*found, hull->faces)) hull->addPoint(ToBullet(point), false);
   hull->setMargin(kMargin);
   hull->recalcLocalAabb();
   shape.convex = std::move(hull);
