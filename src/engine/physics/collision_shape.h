@@ -82,7 +82,7 @@ class Surface final : public btConcaveShape {
     std::array<uint16_t, 6 * (kCells + 1) * kCells> lines{};
 
     static size_t LineOf(int face, int plane, int line) {
-      return size_t((face * (kCells + 1) + plane) * kCells + line);
+      return (size_t(face) * (kCells + 1) + size_t(plane)) * kCells + size_t(line);
     }
   };
   const Cover& GetCover() const;
