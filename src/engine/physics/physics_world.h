@@ -5,6 +5,7 @@
 #include "engine/base/shared.h"
 #include "engine/physics/actor.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/dispatcher.h"
 #include "engine/physics/dynamics_world.h"
 #include "engine/physics/query_grid.h"
 
@@ -38,7 +39,7 @@ class PhysicsWorld {
   void EnterInQueries(Actor& actor);
 
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  Dispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{dispatcher, broadphase, solver, configuration};
