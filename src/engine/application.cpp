@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/base/random.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
@@ -17,8 +19,23 @@
 #include "engine/widgets/pointer.h"
 
 namespace Engine {
+namespace {
+
+/// A frame that breaks a building makes and frees thousands of meshes, colliders and lists of debris. The C
+/// library hands large blocks, and the free top of its heap, back to the system, and so each later frame
+/// that wants them again waits on the system to map and clear fresh pages: half a millisecond for the
+/// debris of one blast. A game keeps what it once needed.
+void KeepTheHeap() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
+}  // namespace
 
 Application::Application(Settings initial) : settings(std::move(initial)) {
+  KeepTheHeap();
   Shared<Application*>() = this;
   Tasks::ClaimMainThread();
   Random::Seed(settings.seed);

@@ -87,7 +87,9 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Emit(std::span<const Particle> given) {
   const size_t room = size_t(std::max(settings.maxParticles - int(particles.size()), 0));
-  for (const Particle& particle : given.first(std::min(given.size(), room))) AddSpinning(particle);
+  const std::span taken = given.first(std::min(given.size(), room));
+  particles.reserve(particles.size() + taken.size());
+  for (const Particle& particle : taken) AddSpinning(particle);
 }
 
 void ParticleSystem::AddSpinning(Particle particle) {

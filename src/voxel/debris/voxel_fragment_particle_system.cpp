@@ -64,7 +64,7 @@ ParticleSystem& VoxelFragmentParticleSystem::TakeFreeEmitter() {
   return AddEmitter();
 }
 
-void VoxelFragmentParticleSystem::Emit(ParticleSystem& emitter) const {
+void VoxelFragmentParticleSystem::Emit(ParticleSystem& emitter) {
   const int count = int(pending.size());
   ParticleSystem::Settings& main = emitter.GetSettings();
   main.maxParticles = count;
@@ -73,16 +73,16 @@ void VoxelFragmentParticleSystem::Emit(ParticleSystem& emitter) const {
   main.maxCollisionShapes = std::min(count, kMostCollisionShapes);
   main.deactivateWhenDone = true;
 
-  std::vector<Particle> particles(pending.size());
+  batch.resize(pending.size());
   for (size_t i = 0; i < pending.size(); ++i) {
-    particles[i] = {.position = pending[i].position,
-                    .velocity = pending[i].force / kForcePerSpeed,
-                    .color = pending[i].color,
-                    .size = ChunkConfig::VoxelScale,
-                    .lifetime = pending[i].lifetime};
+    batch[i] = {.position = pending[i].position,
+                .velocity = pending[i].force / kForcePerSpeed,
+                .color = pending[i].color,
+                .size = ChunkConfig::VoxelScale,
+                .lifetime = pending[i].lifetime};
   }
   emitter.StopAndClear();
-  emitter.Emit(particles);
+  emitter.Emit(batch);
   emitter.Play();
 }
 

@@ -46,11 +46,13 @@ class VoxelFragmentParticleSystem final : public Component {
 
   ParticleSystem& AddEmitter();
   ParticleSystem& TakeFreeEmitter();
-  void Emit(ParticleSystem& emitter) const;
+  void Emit(ParticleSystem& emitter);
 
   Settings settings;
   std::vector<Ref<ParticleSystem>> allParticleSystem;  ///< One is free while its object is inactive.
   std::vector<Fragment> pending;
+  /// The particles of a batch, kept for their room: a blast throws thousands.
+  std::vector<Particle> batch;
   Ref<ISoundHandler> soundHandler;
 };
 
