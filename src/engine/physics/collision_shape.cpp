@@ -21,15 +21,6 @@ constexpr std::array kNegativeFaceOf{int(GridQuad::Face::Left), int(GridQuad::Fa
                                      int(GridQuad::Face::Back)};
 constexpr float kFlatThickness = 0.1f;
 
-/// The cells of a grid of quads that lie within the seam of a place in cells, as the first and the last;
-/// none if the last is before the first. The place may lie far outside the grid.
-std::pair<int, int> CellsAt(float place) {
-  constexpr float kOutside = GridQuad::kMaxCell + 1;
-  const int first = int(std::floor(std::clamp(place - kSeam, -1.0f, kOutside)));
-  const int last = int(std::floor(std::clamp(place + kSeam, -1.0f, kOutside)));
-  return {std::max(first, 0), std::min(last, GridQuad::kMaxCell)};
-}
-
 /// The plane between cells nearest a whole number of cells.
 int PlaneAt(float place) {
   return int(std::clamp(place, 0.0f, float(GridQuad::kMaxCell + 1)));
@@ -345,6 +336,7 @@ std::optional<Surface::Hit> Surface::RaycastCover(const Ray& ray, float distance
   // In cells, where the planes of the faces lie at whole numbers. The ray's own measure stays.
   const Vec3 origin = ray.origin / cellSize;
   const Vec3 direction = ray.direction / cellSize;
+  const Vec3 inverse = 1.0f / direction;
   float enter = -kSeam;
   float leave = distance;
   for (int axis = 0; axis < 3; ++axis) {
@@ -352,22 +344,28 @@ std::optional<Surface::Hit> Surface::RaycastCover(const Ray& ray, float distance
       if (origin[axis] < -kSeam || origin[axis] > kCells + kSeam) return std::nullopt;
       continue;
     }
-    const float near = (-kSeam - origin[axis]) / direction[axis];
-    const float far = (kCells + kSeam - origin[axis]) / direction[axis];
+    const float near = (-kSeam - origin[axis]) * inverse[axis];
+    const float far = (kCells + kSeam - origin[axis]) * inverse[axis];
     enter = std::max(enter, std::min(near, far));
     leave = std::min(leave, std::max(near, far));
   }
   if (enter > leave) return std::nullopt;
 
   // A cell's face is met where the ray crosses its plane over the cell; within the seam of the cell's edge,
-  // the neighbour's counts too, as a triangle's seam would.
-  const auto covers = [&](int face, int plane, float across, float along) {
-    const auto [firstLine, lastLine] = CellsAt(across);
-    const auto [firstBit, lastBit] = CellsAt(along);
-    if (firstBit > lastBit) return false;
+  // the neighbour's counts too, as a triangle's seam would. The first line of a plane is `start`.
+  const auto covers = [&](size_t start, float across, float along) {
+    const float lowLine = across - kSeam;
+    const float highLine = across + kSeam;
+    const float lowBit = along - kSeam;
+    const float highBit = along + kSeam;
+    if (highLine < 0 || lowLine >= kCells || highBit < 0 || lowBit >= kCells) return false;
+    // Of a place above -1, the whole part is the cell's, or the first cell where it lies just below.
+    const int firstBit = std::max(int(lowBit), 0);
+    const int lastBit = std::min(int(highBit), kCells - 1);
     const auto bits = uint16_t(((2u << lastBit) - 1) & ~((1u << firstBit) - 1));
-    for (int line = firstLine; line <= lastLine; ++line) {
-      if ((within.lines[Cover::LineOf(face, plane, line)] & bits) != 0) return true;
+    const int lastLine = std::min(int(highLine), kCells - 1);
+    for (int line = std::max(int(lowLine), 0); line <= lastLine; ++line) {
+      if ((within.lines[start + size_t(line)] & bits) != 0) return true;
     }
     return false;
   };
@@ -387,10 +385,10 @@ std::optional<Surface::Hit> Surface::RaycastCover(const Ray& ray, float distance
     const int last = PlaneAt(step > 0 ? std::floor(to + kSeam) : std::ceil(to - kSeam));
     const int next = step > 0 ? 1 : -1;
     for (int plane = first; next > 0 ? plane <= last : plane >= last; plane += next) {
-      const float at = (float(plane) - origin[axis]) / step;
+      const float at = (float(plane) - origin[axis]) * inverse[axis];
       if (at > nearest) break;
       if (at < -kSeam) continue;
-      if (covers(face, plane, origin[across] + at * direction[across],
+      if (covers(Cover::LineOf(face, plane, 0), origin[across] + at * direction[across],
                  origin[along] + at * direction[along])) {
         nearest = at;
         met = face;
