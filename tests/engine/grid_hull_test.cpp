@@ -131,5 +131,33 @@ TEST(GridHull, IsNoneForPointsThatSpanNoSolid) {
   for (const auto& points : cases) EXPECT_FALSE(HullOfGridPoints(points).has_value()) << points.size();
 }
 
+TEST(GridHull, IsExactToTheEdgeOfItsReachAndNoneBeyond) {
+  for (const int reach : {kGridHullReach, kGridHullReach + 1}) {
+    // A box as large as may be, with a point in the middle of each face and one within.
+    std::vector<Int3> points{{0, 0, 0}};
+    for (int i = 0; i < 8; ++i)
+      points.emplace_back(i & 1 ? reach : -reach, i & 2 ? reach : -reach, i & 4 ? reach : -reach);
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const int side : {-reach, reach}) {
+        Int3 middle(0);
+        middle[axis] = side;
+        points.push_back(middle);
+      }
+    }
+    const std::optional<GridHull> hull = HullOfGridPoints(points);
+    if (reach > kGridHullReach) {
+      EXPECT_FALSE(hull.has_value());
+      continue;
+    }
+    ASSERT_TRUE(hull.has_value());
+    EXPECT_EQ(hull->corners, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(hull->faces.size(), 6u);
+    for (const GridHull::Face& face : hull->faces) {
+      EXPECT_EQ(Dot(face.normal, face.normal), 1);
+      EXPECT_EQ(face.offset, reach);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Engine

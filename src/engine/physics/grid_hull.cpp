@@ -8,7 +8,8 @@
 namespace Engine {
 namespace {
 
-// Within the reach, every product below fits an int.
+// Within the reach R, a normal's parts are at most 8R² and a dot product with a point 48R³, which fits an
+// int.
 Int3 Cross(const Int3& a, const Int3& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }

@@ -29,6 +29,7 @@ struct GridHull {
 /// no solid.
 std::optional<GridHull> HullOfGridPoints(std::span<const Int3> points);
 
-inline constexpr int kGridHullReach = 1 << 10;
+/// Far beyond a chunk's 16 cells, and near enough that no product of the exact arithmetic leaves an int.
+inline constexpr int kGridHullReach = 1 << 8;
 
 }  // namespace Engine
