@@ -158,37 +158,47 @@ void ParticleSystem::LookAheadAll(std::span<ParticleSystem* const> systems, floa
   }
 }
 
+namespace {
+
+/// Where each system's share of one list starts, with the list's end last: `add` puts a system's share on.
+template <class T, class Add>
+std::vector<size_t> Gather(std::span<ParticleSystem* const> systems, std::vector<T>& list, const Add& add) {
+  list.clear();
+  std::vector<size_t> firsts;
+  for (ParticleSystem* system : systems) {
+    firsts.push_back(list.size());
+    add(*system, list);
+  }
+  firsts.push_back(list.size());
+  return firsts;
+}
+
+template <class T>
+std::span<const T> ShareOf(const std::vector<T>& answers, const std::vector<size_t>& firsts, size_t k) {
+  return std::span(answers).subspan(firsts[k], firsts[k + 1] - firsts[k]);
+}
+
+}  // namespace
+
 void ParticleSystem::LookAheadTogether(std::span<ParticleSystem* const> systems, LayerMask mask,
                                        float seconds) {
   // The main thread's alone, and kept for their room.
   static std::vector<Bounds> boxes;
   static std::vector<Physics::RayQuery> rays;
-  static std::vector<size_t> firsts;
 
-  boxes.clear();
-  firsts.clear();
-  for (ParticleSystem* system : systems) {
-    firsts.push_back(boxes.size());
-    system->AddClearWayBoxes(boxes);
-  }
-  firsts.push_back(boxes.size());
+  const std::vector<size_t> boxesOf =
+      Gather(systems, boxes, [](const ParticleSystem& system, auto& list) { system.AddClearWayBoxes(list); });
   const std::vector<uint8_t> meets = boxes.empty() ? std::vector<uint8_t>() : Physics::MeetAny(boxes, mask);
   for (size_t k = 0; k < systems.size(); ++k) {
-    systems[k]->SkipThoseWithAClearWay(std::span(meets).subspan(firsts[k], firsts[k + 1] - firsts[k]));
+    systems[k]->SkipThoseWithAClearWay(ShareOf(meets, boxesOf, k));
     systems[k]->PutOffWhatCanWait(seconds);
   }
 
-  rays.clear();
-  firsts.clear();
-  for (ParticleSystem* system : systems) {
-    firsts.push_back(rays.size());
-    system->AddRays(rays);
-  }
-  firsts.push_back(rays.size());
+  const std::vector<size_t> raysOf =
+      Gather(systems, rays, [](const ParticleSystem& system, auto& list) { system.AddRays(list); });
   if (rays.empty()) return;
   const auto hits = Physics::RaycastEach(rays, mask);
-  for (size_t k = 0; k < systems.size(); ++k)
-    systems[k]->TakeHits(std::span(hits).subspan(firsts[k], firsts[k + 1] - firsts[k]));
+  for (size_t k = 0; k < systems.size(); ++k) systems[k]->TakeHits(ShareOf(hits, raysOf, k));
 }
 
 void ParticleSystem::OnEnable() {
