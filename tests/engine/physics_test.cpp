@@ -517,15 +517,20 @@ TEST_F(Bodies, FastSmallPiecesPassNeitherAThinRoofNorTheGround) {
 
 TEST_F(Bodies, DebrisLandsOnWhatIsBelowItAndItsEmitterSwitchesItselfOff) {
   AddWall({{0, 0, -50}, {50, 3, 50}});
+  AddWall({{-50, 0, -50}, {0, 1.5f, -12}});
   // However few rays a frame may cast, a particle that waits for its look never passes what it found last.
+  // The emitters look in one batch, and each must take its own answers from it. Over the low wall, many fall
+  // fast onto it just as their clear way runs out, and their next look comes on the frame after.
   for (const int rays : {3000, 5}) {
     SCOPED_TRACE(rays);
     ParticleSystem& overTheWall = AddDebris({25, 6, 0}, 200, rays);
     ParticleSystem& overTheFloor = AddDebris({-25, 6, 0}, 200, rays);
+    ParticleSystem& overTheLowWall = AddDebris({-25, 6, -30}, 1000, rays);
     Run(1.9f);
     ASSERT_EQ(overTheWall.Particles().size(), 200u);
     for (const Particle& particle : overTheWall.Particles()) ASSERT_NEAR(particle.position.y, 3.1f, 0.15f);
     for (const Particle& particle : overTheFloor.Particles()) ASSERT_NEAR(particle.position.y, 0.1f, 0.15f);
+    for (const Particle& particle : overTheLowWall.Particles()) ASSERT_NEAR(particle.position.y, 1.6f, 0.15f);
     Run(0.2f);
     EXPECT_FALSE(overTheWall.Object().IsActive());
   }

@@ -16,9 +16,11 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 
 /// One ray serves a particle for this long, which is what makes thousands of them affordable.
 constexpr float kLookAheadSeconds = 0.15f;
-/// A ray reaches a little further than the particle gets before its next look, which comes on a frame's
-/// boundary and may be put off for a frame or two.
-constexpr float kRaySeconds = kLookAheadSeconds * 1.3f;
+/// How much later than due a look may come: on a frame's boundary, and maybe put off for a frame or two. What
+/// a look finds holds for this much longer than until the next, so that the move before a late look stays
+/// within what the last one saw.
+constexpr float kLateLookSeconds = kLookAheadSeconds * 0.3f;
+constexpr float kRaySeconds = kLookAheadSeconds + kLateLookSeconds;
 constexpr float kStill =
     0.3f;  ///< Units a second, under what gravity gives it in a frame and a bounce takes.
 constexpr float kLooksWhileLying = 4;  ///< Times as long between looks.
@@ -253,7 +255,8 @@ void ParticleSystem::AddClearWayBoxes(std::vector<Bounds>& boxes) const {
   // Drag would bend the way out of the box worked out here.
   if (settings.drag != 0) return;
   const float gravity = settings.gravity * ScaleOf(Object());
-  for (const size_t i : looking) boxes.push_back(WayOver(particles[i], kClearWaySeconds, gravity));
+  for (const size_t i : looking)
+    boxes.push_back(WayOver(particles[i], kClearWaySeconds + kLateLookSeconds, gravity));
 }
 
 void ParticleSystem::SkipThoseWithAClearWay(std::span<const uint8_t> meets) {
@@ -267,7 +270,7 @@ void ParticleSystem::SkipThoseWithAClearWay(std::span<const uint8_t> meets) {
     }
     particle.obstacle = Vec4(0);
     particle.nextLook = particle.age + kClearWaySeconds;
-    particle.coveredUntil = particle.nextLook;
+    particle.coveredUntil = particle.nextLook + kLateLookSeconds;
   }
   looking.resize(kept);
 }
@@ -297,7 +300,7 @@ void ParticleSystem::TakeHits(std::span<const std::optional<RaycastHit>> hits) {
     // One that lies still on what it found can reach nothing else, and looks again only in case that goes.
     const bool lies = particle.obstacle != Vec4(0) && glm::length(particle.velocity) < kStill;
     particle.nextLook = particle.age + kLookAheadSeconds * (lies ? kLooksWhileLying : 1);
-    particle.coveredUntil = particle.nextLook + (kRaySeconds - kLookAheadSeconds);
+    particle.coveredUntil = particle.nextLook + kLateLookSeconds;
   }
 }
 
