@@ -38,7 +38,7 @@ TEST_F(StandIns, TheJournalSurvivesAFolderItCannotWriteIn) {
   }
   EXPECT_THAT(log.Lines(Log::Level::Warning),
               testing::ElementsAre(testing::HasSubstr("can't be written"),
-                                   testing::HasSubstr("events that waited for room, lost: 2")));
+                                   testing::HasSubstr("events that found no room on the disk, lost: 2")));
 }
 
 TEST_F(StandIns, TheJournalTearsNoLineOnAFullDiskAndWritesWhatWaitedInOrderOnceThereIsRoom) {

@@ -43,7 +43,7 @@ Journal::~Journal() {
   if (!file) return;
   Tell(file->TryAgain());
   if (file->Unwritten() > 0)
-    Engine::Log::Warning("{}: events that waited for room, lost: {}", file->Path().string(),
+    Engine::Log::Warning("{}: events that found no room on the disk, lost: {}", file->Path().string(),
                          file->Unwritten());
 }
 
