@@ -518,20 +518,30 @@ TEST_F(Bodies, FastSmallPiecesPassNeitherAThinRoofNorTheGround) {
 TEST_F(Bodies, DebrisLandsOnWhatIsBelowItAndItsEmitterSwitchesItselfOff) {
   AddWall({{0, 0, -50}, {50, 3, 50}});
   AddWall({{-50, 0, -50}, {0, 1.5f, -12}});
-  // However few rays a frame may cast, a particle that waits for its look never passes what it found last.
-  // The emitters look in one batch, and each must take its own answers from it. Over the low wall, many fall
-  // fast onto it just as their clear way runs out, and their next look comes on the frame after.
-  for (const int rays : {3000, 5}) {
-    SCOPED_TRACE(rays);
-    ParticleSystem& overTheWall = AddDebris({25, 6, 0}, 200, rays);
-    ParticleSystem& overTheFloor = AddDebris({-25, 6, 0}, 200, rays);
-    ParticleSystem& overTheLowWall = AddDebris({-25, 6, -30}, 1000, rays);
-    Run(1.9f);
+  // However few rays a frame may cast, a particle that waits for its look never passes what it found last,
+  // nor one whose look falls due within a frame as long as a frame may be. The emitters look in one batch,
+  // and each must take its own answers from it. Over the low wall, many fall fast onto it just as their clear
+  // way runs out, and their next look comes on the frame after.
+  struct Case {
+    int rays;
+    float frameSeconds;  ///< Zero: the usual frame.
+  };
+  for (const Case& run : {Case{3000, 0}, Case{5, 0}, Case{3000, 0.1f}}) {
+    SCOPED_TRACE(testing::Message() << run.rays << " rays, frames of " << run.frameSeconds << " s");
+    const auto play = [&](float seconds) {
+      if (run.frameSeconds == 0) return Run(seconds);
+      for (long frames = std::lround(seconds / run.frameSeconds); frames > 0; --frames)
+        app->Step(run.frameSeconds);
+    };
+    ParticleSystem& overTheWall = AddDebris({25, 6, 0}, 200, run.rays);
+    ParticleSystem& overTheFloor = AddDebris({-25, 6, 0}, 200, run.rays);
+    ParticleSystem& overTheLowWall = AddDebris({-25, 6, -30}, 1000, run.rays);
+    play(1.9f);
     ASSERT_EQ(overTheWall.Particles().size(), 200u);
     for (const Particle& particle : overTheWall.Particles()) ASSERT_NEAR(particle.position.y, 3.1f, 0.15f);
     for (const Particle& particle : overTheFloor.Particles()) ASSERT_NEAR(particle.position.y, 0.1f, 0.15f);
     for (const Particle& particle : overTheLowWall.Particles()) ASSERT_NEAR(particle.position.y, 1.6f, 0.15f);
-    Run(0.2f);
+    play(0.2f);
     EXPECT_FALSE(overTheWall.Object().IsActive());
   }
 }

@@ -46,18 +46,6 @@ float ScaleOf(const SceneObject& object) {
   return glm::length(Vec3(object.LocalToWorld()[0]));
 }
 
-/// The cosine of a cone's half angle, in degrees. A burst of debris asks for thousands of ways in a frame,
-/// all but a few with the same angle, so the last one is kept.
-float CosineOf(float degrees) {
-  thread_local float last = 0;
-  thread_local float cosine = 1;
-  if (degrees != last) {
-    last = degrees;
-    cosine = std::cos(glm::radians(degrees));
-  }
-  return cosine;
-}
-
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -76,9 +64,10 @@ void ParticleSystem::Emit(int count) {
   const Quat aim = Object().Rotation() * LookRotation(settings.direction);
   const Vec3 origin = Object().Position();
   const auto draw = [this](Vec2 range) { return random.Range(range.x, range.y); };
+  const float spread = std::cos(glm::radians(settings.spread));
 
   for (count = std::min(count, settings.maxParticles - int(particles.size())); count > 0; --count) {
-    const Vec3 way = aim * RandomDirection(settings.spread) * scale;
+    const Vec3 way = aim * RandomDirection(spread) * scale;
     AddSpinning({.position = origin + way * draw({0, settings.radius}),
                  .velocity = way * draw(settings.speed),
                  .color = settings.colors[random.Range(0, int(settings.colors.size()))].ToBytes(),
@@ -96,7 +85,7 @@ void ParticleSystem::Emit(std::span<const Particle> given) {
 
 void ParticleSystem::AddSpinning(Particle particle) {
   const auto draw = [this](Vec2 range) { return random.Range(range.x, range.y); };
-  particle.spinAxis = RandomDirection(180);
+  particle.spinAxis = RandomDirection(-1);
   particle.angle = settings.texture ? draw({0, kFullTurn}) : 0;
   particle.spin = glm::radians(draw({-settings.spin, settings.spin}));
   // Staggered, so that a batch doesn't cast all of its rays in one frame.
@@ -147,7 +136,7 @@ void ParticleSystem::AdvanceAll(float seconds) {
 void ParticleSystem::LookAheadAll(std::span<ParticleSystem* const> systems, float seconds) {
   std::vector<ParticleSystem*> lookers;
   for (ParticleSystem* system : systems) {
-    if (system->FindDueLooks()) lookers.push_back(system);
+    if (system->FindDueLooks(seconds)) lookers.push_back(system);
   }
   // Each shot or blast has a system of its own, whose looks alone are too few to share among the workers:
   // those that collide with the same layers look together.
@@ -242,11 +231,14 @@ void ParticleSystem::EmitDue(float seconds) {
   playedSeconds += seconds;
 }
 
-bool ParticleSystem::FindDueLooks() {
+bool ParticleSystem::FindDueLooks(float seconds) {
   looking.clear();
   if (settings.collidesWith == 0) return false;
+  // One whose last look would run out within a long frame looks now, before it has come due.
   for (size_t i = 0; i < particles.size(); ++i) {
-    if (particles[i].age >= particles[i].nextLook) looking.push_back(i);
+    const Particle& particle = particles[i];
+    if (particle.age >= particle.nextLook || particle.coveredUntil < particle.age + seconds)
+      looking.push_back(i);
   }
   return !looking.empty();
 }
@@ -316,8 +308,8 @@ void ParticleSystem::Bounce(Particle& particle, Vec4 plane) const {
   particle.spin *= kGrip;
 }
 
-Vec3 ParticleSystem::RandomDirection(float spreadDegrees) {
-  const float z = random.Range(CosineOf(spreadDegrees), 1.0f);
+Vec3 ParticleSystem::RandomDirection(float leastCosine) {
+  const float z = random.Range(leastCosine, 1.0f);
   const float around = random.Range(0.0f, kFullTurn);
   return {Vec2(std::cos(around), std::sin(around)) * std::sqrt(std::max(1 - z * z, 0.0f)), z};
 }

@@ -100,8 +100,9 @@ class ParticleSystem final : public Visual {
   /// `seconds` of this frame.
   static void LookAheadAll(std::span<ParticleSystem* const> systems, float seconds);
   static void LookAheadTogether(std::span<ParticleSystem* const> systems, LayerMask mask, float seconds);
-  /// Whether any particle's look is due, which are then `looking`.
-  bool FindDueLooks();
+  /// Whether any particle's look is due, or its last look would not hold over this frame's `seconds`: those
+  /// are then `looking`.
+  bool FindDueLooks(float seconds);
   /// Those whose way meets no collider's box for a while go without a ray for as long: the boxes of their
   /// ways, and which of them meet one.
   void AddClearWayBoxes(std::vector<Bounds>& boxes) const;
@@ -111,7 +112,8 @@ class ParticleSystem final : public Visual {
   void AddRays(std::vector<Physics::RayQuery>& rays) const;
   void TakeHits(std::span<const std::optional<RaycastHit>> hits);
   void Bounce(Particle& particle, Vec4 plane) const;
-  Vec3 RandomDirection(float spreadDegrees);
+  /// Within the cone whose half angle has this cosine: -1 for any way at all.
+  Vec3 RandomDirection(float leastCosine);
   void AddSpinning(Particle particle);
 
   Settings settings;
