@@ -74,14 +74,16 @@ TEST(Surfaces, AGridOfQuadsMeetsEachRayWhereItsTrianglesWould) {
   RandomStream random(5);
   int hits = 0;
   for (int round = 0; round < 30; ++round) {
-    // Quads of any size anywhere on the grid, as no mesher would make them.
+    // Quads of any size anywhere on the grid, as no mesher would make them; in some rounds, reaching past it
+    // as far as a quad can.
     MeshData quads{.cellSize = round % 2 == 0 ? 0.25f : 1.0f};
+    const bool pastTheGrid = round % 5 == 4;
     for (int quad = random.Range(1, 80); quad > 0; --quad) {
       const Int3 cell(random.Range(0, 16), random.Range(0, 16), random.Range(0, 16));
       const auto face = GridQuad::Face(random.Range(0, 6));
       const GridQuad::Axes axes = kGridQuadAxes[size_t(face)];
-      const int width = random.Range(1, 17 - cell[axes.u]);
-      const int length = random.Range(1, 17 - cell[axes.v]);
+      const int width = random.Range(1, pastTheGrid ? 17 : 17 - cell[axes.u]);
+      const int length = random.Range(1, pastTheGrid ? 17 : 17 - cell[axes.v]);
       quads.quads.push_back(GridQuad::Pack(face, cell, width, length, {}));
     }
     const Surface fromQuads(quads);

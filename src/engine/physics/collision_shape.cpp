@@ -203,6 +203,11 @@ Surface::Surface(const MeshData& mesh) : bounds{Vec3(FLT_MAX), Vec3(-FLT_MAX)} {
   }
   firstQuadTriangle = int(triangles.size());
   cellSize = mesh.cellSize;
+  // A quad may reach past the grid's 16 cells, which a cover doesn't hold.
+  covered =
+      firstQuadTriangle == 0 && !mesh.quads.empty() && std::ranges::all_of(mesh.quads, [](GridQuad quad) {
+        return glm::all(glm::lessThanEqual(BoundsOf(quad, 1).max, Vec3(kCells)));
+      });
   behindQuads.reserve(mesh.quads.size());
   for (const GridQuad quad : mesh.quads) {
     // Each triangle has two opposite corners of the quad, and so the quad's box.
@@ -286,7 +291,7 @@ std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) con
   const Vec3 end = ray.At(distance);
   const Bounds reach{glm::min(ray.origin, end) - kSeam, glm::max(ray.origin, end) + kSeam};
   if (!Overlap(reach, bounds)) return std::nullopt;
-  if (firstQuadTriangle == 0 && !behindQuads.empty()) return RaycastCover(ray, distance);
+  if (covered) return RaycastCover(ray, distance);
 
   std::vector<int>& candidates = Scratch();
   FindCandidates(reach, ray.direction, candidates);
@@ -309,7 +314,7 @@ std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) con
 }
 
 const Surface::Cover& Surface::GetCover() const {
-  std::call_once(covered, [this] { cover = MakeCover(); });
+  std::call_once(madeCover, [this] { cover = MakeCover(); });
   return *cover;
 }
 

@@ -99,7 +99,8 @@ class Surface final : public btConcaveShape {
   float cellSize = 1;  ///< Of the quads' grid.
   mutable std::once_flag sliced;
   mutable std::unique_ptr<const Slices> slices;
-  mutable std::once_flag covered;
+  bool covered = false;  ///< Whether rays go by the cover: only quads, all within the grid.
+  mutable std::once_flag madeCover;
   mutable std::unique_ptr<const Cover> cover;
   Bounds bounds;
   btVector3 unscaled{1, 1, 1};
