@@ -25,26 +25,40 @@ void Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const 
   if (info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE)
     return btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
   btBroadphasePairArray& all = pairs->getOverlappingPairArray();
-  std::vector<btPersistentManifold*> before(size_t(m_manifoldsPtr.size()));
-  for (int i = 0; i < m_manifoldsPtr.size(); ++i) before[size_t(i)] = m_manifoldsPtr[i];
+  // Only those that meet are worth a job: a heap that has settled keeps many pairs that sleep.
+  meeting.clear();
+  for (int i = 0; i < all.size(); ++i) {
+    const auto& first = *static_cast<const btCollisionObject*>(all[i].m_pProxy0->m_clientObject);
+    const auto& second = *static_cast<const btCollisionObject*>(all[i].m_pProxy1->m_clientObject);
+    if (needsCollision(&first, &second)) meeting.push_back(size_t(i));
+  }
+  before.clear();
+  for (int i = 0; i < m_manifoldsPtr.size(); ++i) before.push_back(m_manifoldsPtr[i]);
 
   changes.clear();
   working = true;
-  Jobs::ParallelFor(size_t(all.size()), kPairMicroseconds, [&](size_t i) {
-    currentPair = i;
+  const auto work = [&](size_t k) {
+    currentPair = meeting[k];
     changesOfPair = 0;
-    btBroadphasePair& pair = all[int(i)];
+    btBroadphasePair& pair = all[int(currentPair)];
     const btCollisionObjectWrapper first = Wrap(*pair.m_pProxy0);
     const btCollisionObjectWrapper second = Wrap(*pair.m_pProxy1);
-    if (!needsCollision(first.getCollisionObject(), second.getCollisionObject())) return;
     if (pair.m_algorithm == nullptr)
       pair.m_algorithm = findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
     if (pair.m_algorithm == nullptr) return;
     btManifoldResult result(&first, &second);
     pair.m_algorithm->processCollision(&first, &second, info, &result);
-  });
+  };
+  try {
+    Jobs::ParallelFor(meeting.size(), kPairMicroseconds, work);
+  } catch (...) {
+    // What the pairs that were done changed still stands.
+    working = false;
+    Replay();
+    throw;
+  }
   working = false;
-  Replay(std::move(before));
+  Replay();
 }
 
 btPersistentManifold* Dispatcher::getNewManifold(const btCollisionObject* body0,
@@ -72,8 +86,9 @@ void Dispatcher::freeCollisionAlgorithm(void* pointer) {
   btCollisionDispatcher::freeCollisionAlgorithm(pointer);
 }
 
-void Dispatcher::Replay(std::vector<btPersistentManifold*> list) {
+void Dispatcher::Replay() {
   if (changes.empty()) return;
+  std::vector<btPersistentManifold*>& list = before;
   std::ranges::sort(changes, {}, [](const Change& change) { return std::pair(change.pair, change.order); });
   // As Bullet keeps its list: a new manifold at the end, and the last in the place of one let go.
   for (const Change& change : changes) {

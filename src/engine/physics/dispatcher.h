@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -36,12 +35,16 @@ class Dispatcher final : public btCollisionDispatcher {
     bool made;
   };
 
-  /// Lets go of the manifolds that the pairs let go of, and puts the list in the order of their changes.
-  void Replay(std::vector<btPersistentManifold*> list);
+  /// Lets go of the manifolds that the pairs let go of, and puts the list in the order of their changes, from
+  /// the list as it was `before`.
+  void Replay();
 
   std::mutex lock;
   bool working = false;
   std::vector<Change> changes;
+  // Kept for their room, as each step fills them again.
+  std::vector<size_t> meeting;  ///< The pairs that need their contacts worked out, by place in the list.
+  std::vector<btPersistentManifold*> before;
 };
 
 }  // namespace Engine
