@@ -153,15 +153,15 @@ namespace {
 
 /// Where each system's share of one list starts, with the list's end last: `add` puts a system's share on.
 template <class T, class Add>
-std::vector<size_t> Gather(std::span<ParticleSystem* const> systems, std::vector<T>& list, const Add& add) {
+void Gather(std::span<ParticleSystem* const> systems, std::vector<T>& list, std::vector<size_t>& firsts,
+            const Add& add) {
   list.clear();
-  std::vector<size_t> firsts;
+  firsts.clear();
   for (ParticleSystem* system : systems) {
     firsts.push_back(list.size());
     add(*system, list);
   }
   firsts.push_back(list.size());
-  return firsts;
 }
 
 template <class T>
@@ -176,17 +176,18 @@ void ParticleSystem::LookAheadTogether(std::span<ParticleSystem* const> systems,
   // The main thread's alone, and kept for their room.
   static std::vector<Bounds> boxes;
   static std::vector<Physics::RayQuery> rays;
+  static std::vector<size_t> boxesOf;
+  static std::vector<size_t> raysOf;
 
-  const std::vector<size_t> boxesOf =
-      Gather(systems, boxes, [](const ParticleSystem& system, auto& list) { system.AddClearWayBoxes(list); });
+  Gather(systems, boxes, boxesOf,
+         [](const ParticleSystem& system, auto& list) { system.AddClearWayBoxes(list); });
   const std::vector<uint8_t> meets = boxes.empty() ? std::vector<uint8_t>() : Physics::MeetAny(boxes, mask);
   for (size_t k = 0; k < systems.size(); ++k) {
     systems[k]->SkipThoseWithAClearWay(ShareOf(meets, boxesOf, k));
     systems[k]->PutOffWhatCanWait(seconds);
   }
 
-  const std::vector<size_t> raysOf =
-      Gather(systems, rays, [](const ParticleSystem& system, auto& list) { system.AddRays(list); });
+  Gather(systems, rays, raysOf, [](const ParticleSystem& system, auto& list) { system.AddRays(list); });
   if (rays.empty()) return;
   const auto hits = Physics::RaycastEach(rays, mask);
   for (size_t k = 0; k < systems.size(); ++k) systems[k]->TakeHits(ShareOf(hits, raysOf, k));

@@ -11,11 +11,11 @@
 
 namespace Engine {
 
-/// One object of the Bullet world, for as long as this exists: a standing collider on its own, or a falling
-/// body with all of its colliders. A change makes a new one.
 /// Units, at the most, by which a falling piece's hull may fall short of the surface that rays meet.
 inline constexpr float kHullShortfall = 0.05f;
 
+/// One object of the Bullet world, for as long as this exists: a standing collider on its own, or a falling
+/// body with all of its colliders. A change makes a new one.
 struct Actor {
   struct Part {
     Ref<Collider> collider;

@@ -26,12 +26,6 @@ int PlaneAt(float place) {
   return int(std::clamp(place, 0.0f, float(GridQuad::kMaxCell + 1)));
 }
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-  // No branch for each axis: nearly all tests fail, on an axis that can't be predicted.
-  return (int(a.min.x <= b.max.x) & int(a.max.x >= b.min.x) & int(a.min.y <= b.max.y) &
-          int(a.max.y >= b.min.y) & int(a.min.z <= b.max.z) & int(a.max.z >= b.min.z)) != 0;
-}
-
 /// For the triangles that a query looks at. Queries run on several threads at once, and allocate nothing
 /// once each thread's list has grown.
 std::vector<int>& Scratch() {
@@ -270,7 +264,7 @@ void Surface::FindCandidates(const Bounds& reach, std::optional<Vec3> direction,
   const Slices& within = GetSlices();
   const auto take = [&](int fromKey, int toKey) {
     for (int place = within.starts[fromKey]; place < within.starts[toKey]; ++place) {
-      if (Overlap(reach, boxes[within.sorted[place]])) found.push_back(within.sorted[place]);
+      if (BoxesMeet(reach, boxes[within.sorted[place]])) found.push_back(within.sorted[place]);
     }
   };
   for (int group = 0; group < 6; ++group) {
@@ -290,7 +284,7 @@ void Surface::FindCandidates(const Bounds& reach, std::optional<Vec3> direction,
 std::optional<Surface::Hit> Surface::Raycast(const Ray& ray, float distance) const {
   const Vec3 end = ray.At(distance);
   const Bounds reach{glm::min(ray.origin, end) - kSeam, glm::max(ray.origin, end) + kSeam};
-  if (!Overlap(reach, bounds)) return std::nullopt;
+  if (!BoxesMeet(reach, bounds)) return std::nullopt;
   if (covered) return RaycastCover(ray, distance);
 
   std::vector<int>& candidates = Scratch();

@@ -12,6 +12,13 @@
 
 namespace Engine {
 
+/// Whether two boxes meet, without a branch for each axis: nearly all such tests in the physics fail, on an
+/// axis that can't be predicted.
+inline bool BoxesMeet(const Bounds& a, const Bounds& b) {
+  return (int(a.min.x <= b.max.x) & int(a.max.x >= b.min.x) & int(a.min.y <= b.max.y) &
+          int(a.max.y >= b.min.y) & int(a.min.z <= b.max.z) & int(a.max.z >= b.min.z)) != 0;
+}
+
 /// A small mesh as a plain list of triangles with their boxes. For the few hundred that a collider has,
 /// walking the list costs little more than a tree's query, and making it costs a fiftieth of the tree.
 class Surface final : public btConcaveShape {

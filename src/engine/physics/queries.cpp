@@ -1,7 +1,6 @@
 #include "engine/physics/queries.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 #include "engine/jobs/jobs.h"

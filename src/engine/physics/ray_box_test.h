@@ -41,7 +41,6 @@ class RayBoxTest {
     const Stretch stretch = Across(min, max);
     return stretch.enter <= stretch.leave;
   }
-  bool operator()(const btDbvtVolume& box) const { return Meets(box.Mins(), box.Maxs()); }
 
   const btVector3& Origin() const { return origin; }
   const btVector3& Direction() const { return direction; }

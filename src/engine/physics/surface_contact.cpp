@@ -60,7 +60,7 @@ class Core {
   /// face: where a corner of the quad lies within the hull, or a side of the quad passes through it. Where a
   /// corner of the hull lies within the solid, it keeps that for AddCornerPoints.
   void Meet(const Surface::Behind& solid, const btTransform& surfacePose, btManifoldResult& result) const {
-    if (!Overlap(reach, solid.box)) return;
+    if (!BoxesMeet(reach, solid.box)) return;
     const int axis = solid.facing.x != 0 ? 0 : (solid.facing.y != 0 ? 1 : 2);
     const float sign = solid.facing[axis];
     const float face = sign > 0 ? solid.box.max[axis] : solid.box.min[axis];
@@ -94,14 +94,14 @@ class Core {
     }
     // Most quads are far larger than a piece, and most of their corners and sides lie beyond its reach.
     const auto pushOut = [&](const Vec3& point) {
-      if (!Overlap({point, point}, reach)) return;
+      if (!BoxesMeet({point, point}, reach)) return;
       if (const std::optional<float> depth = DepthAlong(point, solid.facing))
         result.addContactPoint(normal, surfacePose * ToBullet(point), -*depth);
     };
     for (int i = 0; i < 4; ++i) {
       pushOut(around[i]);
       const Vec3& next = around[(i + 1) % 4];
-      if (!Overlap({glm::min(around[i], next), glm::max(around[i], next)}, reach)) continue;
+      if (!BoxesMeet({glm::min(around[i], next), glm::max(around[i], next)}, reach)) continue;
       if (const std::optional<Vec3> crossing = Crossing(around[i], next)) pushOut(*crossing);
     }
   }
@@ -136,12 +136,6 @@ class Core {
     thread_local std::vector<T> list;
     list.clear();
     return list;
-  }
-
-  /// Without a branch for each axis: called a few hundred thousand times in a collapse, and most tests fail.
-  static bool Overlap(const Bounds& a, const Bounds& b) {
-    return (int(a.min.x <= b.max.x) & int(a.max.x >= b.min.x) & int(a.min.y <= b.max.y) &
-            int(a.max.y >= b.min.y) & int(a.min.z <= b.max.z) & int(a.max.z >= b.min.z)) != 0;
   }
 
   /// How far the body must move along `facing` to leave `point`, if the point lies within it or at most the

@@ -87,8 +87,6 @@ class VoxelStore {
     if (turnedBySlot.empty()) Turn();
     return turned;
   }
-  /// Those of one slot, turned.
-  const TurnedVoxels& Turned(Slot slot) const { return TurnedBySlot()[slot]; }
   /// Those of each slot, turned.
   std::span<const TurnedVoxels> TurnedBySlot() const {
     if (turnedBySlot.empty()) Turn();
