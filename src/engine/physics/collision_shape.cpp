@@ -422,7 +422,7 @@ CollisionData BakeMesh(const MeshData& mesh, bool convex) {
 
 CollisionData BakeConvex(const CollisionData& standing, const MeshData& mesh) {
   if (!standing || standing->convex) return standing;
-  auto shape = std::make_shared<CollisionShape>(*standing);
+  auto shape = std::make_shared<CollisionShape>(CollisionShape::SharingSurface{*standing});
   MakeSolid(*shape, mesh);
   return shape;
 }

@@ -143,9 +143,15 @@ class PieceHull final : public btConvexHullShape {
 struct CollisionShape {
   explicit CollisionShape(const MeshData& mesh)
       : ownSurface(std::make_shared<const Surface>(mesh)), surface(*ownSurface) {}
-  /// With the surface of `standing`, which it shares, and a solid still to be given.
-  explicit CollisionShape(const CollisionShape& standing)
-      : ownSurface(standing.ownSurface), surface(*ownSurface) {}
+  /// Asks for a shape with the surface of `standing`, which it shares, and a solid still to be given.
+  struct SharingSurface {
+    const CollisionShape& standing;
+  };
+  explicit CollisionShape(SharingSurface sharing)
+      : ownSurface(sharing.standing.ownSurface), surface(*ownSurface) {}
+  /// A copy would share the surface but not the solid.
+  CollisionShape(const CollisionShape&) = delete;
+  CollisionShape& operator=(const CollisionShape&) = delete;
 
   /// What bodies bump into. Bullet's interface wants it changeable, but changes nothing.
   btCollisionShape* Solid() const {
