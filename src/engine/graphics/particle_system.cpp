@@ -235,10 +235,12 @@ void ParticleSystem::EmitDue(float seconds) {
 bool ParticleSystem::FindDueLooks(float seconds) {
   looking.clear();
   if (settings.collidesWith == 0) return false;
-  // One whose last look would run out within a long frame looks now, before it has come due.
+  // A look holds a little past the next, for a frame that comes late. A frame longer than that would carry
+  // a particle past what its last look saw, so one whose look would run out within it looks now.
+  const bool longFrame = seconds > kLateLookSeconds;
   for (size_t i = 0; i < particles.size(); ++i) {
     const Particle& particle = particles[i];
-    if (particle.age >= particle.nextLook || particle.coveredUntil < particle.age + seconds)
+    if (particle.age >= particle.nextLook || (longFrame && particle.coveredUntil < particle.age + seconds))
       looking.push_back(i);
   }
   return !looking.empty();
