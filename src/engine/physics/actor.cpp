@@ -41,19 +41,6 @@ btVector3 CentreOfMass(std::span<const Actor::Part> parts) {
   return moment / total;
 }
 
-/// Rays and boxes find a part among many by their grid, as they find the actors by theirs.
-void GridParts(Actor& actor, const btVector3& min, const btVector3& max) {
-  actor.partGrid = std::make_unique<QueryGrid<Actor::Part>>();
-  const btVector3 slack(kHullShortfall, kHullShortfall, kHullShortfall);
-  actor.partGrid->Cover(min - slack, max + slack);
-  for (size_t i = 0; i < actor.parts.size(); ++i) {
-    btVector3 low;
-    btVector3 high;
-    actor.compound->getChildShape(int(i))->getAabb(actor.compound->getChildTransform(int(i)), low, high);
-    actor.partGrid->Put(actor.parts[i], actor.parts[i].place, low - slack, high + slack);
-  }
-}
-
 void BuildCompound(Actor& actor, float mass) {
   actor.centreOfMass = CentreOfMass(actor.parts);
   actor.compound =
@@ -71,7 +58,10 @@ void BuildCompound(Actor& actor, float mass) {
   const btVector3 size = max - min;
   actor.thickness = size[size.minAxis()];
 
-  if (actor.parts.size() >= kPartsWorthATree) GridParts(actor, min, max);
+  if (actor.parts.size() >= kPartsWorthATree) {
+    actor.partsMin = min;
+    actor.partsMax = max;
+  }
 
   actor.object.setCollisionShape(actor.compound.get());
   actor.object.setMassProps(mass, inertia);
@@ -121,6 +111,25 @@ std::unique_ptr<Actor> Actor::Falling(RigidBody& body, std::span<Collider* const
   actor->object.setFriction(kFriction);
   Shared<PhysicsWorld>().Add(*actor, true);
   return actor;
+}
+
+const QueryGrid<const Actor::Part>* Actor::PartGrid() const {
+  if (parts.size() < kPartsWorthATree || !compound) return nullptr;
+  // Rays and boxes find a part among many by their grid, as they find the actors by theirs.
+  std::call_once(partGrid.made, [this] {
+    auto grid = std::make_unique<QueryGrid<const Part>>();
+    const btVector3 slack(kHullShortfall, kHullShortfall, kHullShortfall);
+    grid->Cover(partsMin - slack, partsMax + slack);
+    partGrid.places.resize(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+      btVector3 low;
+      btVector3 high;
+      compound->getChildShape(int(i))->getAabb(compound->getChildTransform(int(i)), low, high);
+      grid->Put(parts[i], partGrid.places[i], low - slack, high + slack);
+    }
+    partGrid.grid = std::move(grid);
+  });
+  return partGrid.grid.get();
 }
 
 Actor::~Actor() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -21,7 +22,6 @@ struct Actor {
     Ref<Collider> collider;
     CollisionData shape;
     btTransform pose;  ///< Of the collider, in the actor's space.
-    GridPlace place;   ///< In the actor's grid of its parts, if it has one.
   };
 
   static std::unique_ptr<Actor> Standing(Collider& collider, Ref<RigidBody> body, bool solid);
@@ -36,6 +36,11 @@ struct Actor {
 
   bool IsFalling() const { return compound != nullptr; }
 
+  /// Of a falling body of many parts: their boxes, with room for the shortfall of their hulls, in its space.
+  /// Made by the first query that needs it, from any thread; a body that is changed again before anything
+  /// looks into it never pays for one.
+  const QueryGrid<const Part>* PartGrid() const;
+
   btRigidBody& Awake() {
     object.activate();
     return object;
@@ -46,9 +51,9 @@ struct Actor {
   std::vector<Part> parts;
   std::unique_ptr<btCompoundShape> compound;
   btRigidBody object{0, nullptr, nullptr};
-  GridPlace place;  ///< In the world's grid of actors, for the queries.
-  /// Of a falling body of many parts: their boxes, with room for the shortfall of their hulls, in its space.
-  std::unique_ptr<QueryGrid<Part>> partGrid;
+  GridPlace place;              ///< In the world's grid of actors, for the queries.
+  btVector3 partsMin{0, 0, 0};  ///< The box of all parts, in its space, if it grids them.
+  btVector3 partsMax{0, 0, 0};
 
   // Of a falling body. Bullet's pose is that of the centre of mass.
   btVector3 centreOfMass{0, 0, 0};  ///< In the scene object's space.
@@ -57,6 +62,14 @@ struct Actor {
   btVector3 lastVelocity{0, 0, 0};
   btVector3 lastSpin{0, 0, 0};
   bool isShownAtRest = false;
+
+ private:
+  struct PartsInGrid {
+    std::once_flag made;
+    std::unique_ptr<QueryGrid<const Part>> grid;
+    std::vector<GridPlace> places;  ///< Of the parts, in their order.
+  };
+  mutable PartsInGrid partGrid;
 };
 
 }  // namespace Engine

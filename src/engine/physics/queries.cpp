@@ -32,7 +32,7 @@ void ForEachPartAlong(const Actor& actor, LayerMask mask, const Ray& ray, const 
   const auto consider = [&](const Actor::Part& part) {
     if (IsIn(part, mask)) visit(part);
   };
-  if (actor.partGrid) return actor.partGrid->AlongRay(TestAlong(ray, distance), consider);
+  if (const auto* grid = actor.PartGrid()) return grid->AlongRay(TestAlong(ray, distance), consider);
   std::ranges::for_each(actor.parts, consider);
 }
 
@@ -42,11 +42,12 @@ template <class Visit>
 bool ForEachPartIn(const Actor& actor, LayerMask mask, const btVector3& min, const btVector3& max,
                    const Visit& visit) {
   const auto consider = [&](const Actor::Part& part) { return !IsIn(part, mask) || visit(part); };
-  if (!actor.partGrid) return std::ranges::all_of(actor.parts, consider);
+  const auto* grid = actor.PartGrid();
+  if (grid == nullptr) return std::ranges::all_of(actor.parts, consider);
   btVector3 localMin;
   btVector3 localMax;
   btTransformAabb(min, max, 0, actor.object.getWorldTransform().inverse(), localMin, localMax);
-  return actor.partGrid->InBox(localMin, localMax, consider);
+  return grid->InBox(localMin, localMax, consider);
 }
 
 Ray Into(const btTransform& space, const Ray& ray) {
