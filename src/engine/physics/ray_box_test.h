@@ -8,8 +8,8 @@
 namespace Engine {
 
 /// Tests boxes against a ray whose length shrinks as nearer hits are found: where the ray enters and leaves
-/// the box along each axis, the near side and the far side chosen once by the way the ray points. A ray
-/// meets some thirty boxes on its way to what it hits, so what a test costs counts.
+/// the box along each axis, all three axes in one go. A ray meets some twenty boxes on its way to what it
+/// hits, so what a test costs counts.
 class RayBoxTest {
  public:
   RayBoxTest(const btVector3& origin, const btVector3& direction, const float& distance)
@@ -17,8 +17,9 @@ class RayBoxTest {
     for (int axis = 0; axis < 3; ++axis) {
       const float way = direction[axis];
       inverse[axis] = 1 / (std::abs(way) < kTiny ? kTiny : way);
-      turned[axis] = inverse[axis] < 0;
     }
+    start = LanesOf(origin);
+    across = LanesOf(inverse);
   }
 
   struct Stretch {
@@ -27,14 +28,13 @@ class RayBoxTest {
   };
   /// Where the ray is within the box, of its length.
   Stretch Across(const btVector3& min, const btVector3& max) const {
-    const btVector3* sides[2] = {&min, &max};
-    Stretch stretch{0, distance};
-    for (int axis = 0; axis < 3; ++axis) {
-      stretch.enter = std::max(stretch.enter, ((*sides[turned[axis]])[axis] - origin[axis]) * inverse[axis]);
-      stretch.leave =
-          std::min(stretch.leave, ((*sides[1 - turned[axis]])[axis] - origin[axis]) * inverse[axis]);
-    }
-    return stretch;
+    // All three axes at once: where the ray reaches either side, the nearer being where it enters.
+    const Lanes low = (LanesOf(min) - start) * across;
+    const Lanes high = (LanesOf(max) - start) * across;
+    const Lanes enter = low < high ? low : high;
+    const Lanes leave = low < high ? high : low;
+    return {std::max(std::max(enter[0], enter[1]), std::max(enter[2], 0.0f)),
+            std::min(std::min(leave[0], leave[1]), std::min(leave[2], distance))};
   }
 
   bool Meets(const btVector3& min, const btVector3& max) const {
@@ -53,8 +53,13 @@ class RayBoxTest {
  private:
   btVector3 origin;
   btVector3 direction;
+  /// Four floats that the compiler works on together; the fourth is left at zero.
+  using Lanes = float __attribute__((vector_size(16)));
+  static Lanes LanesOf(const btVector3& v) { return Lanes{v.x(), v.y(), v.z(), 0}; }
+
   btVector3 inverse;
-  int turned[3];  ///< 1 where the ray runs towards the low side, which it then meets last.
+  Lanes start;
+  Lanes across;  ///< The inverse of the direction.
   const float& distance;
 };
 
