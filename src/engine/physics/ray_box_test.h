@@ -20,6 +20,7 @@ class RayBoxTest {
     }
     start = LanesOf(origin);
     across = LanesOf(inverse);
+    turned = across < 0;
   }
 
   struct Stretch {
@@ -28,11 +29,11 @@ class RayBoxTest {
   };
   /// Where the ray is within the box, of its length.
   Stretch Across(const btVector3& min, const btVector3& max) const {
-    // All three axes at once: where the ray reaches either side, the nearer being where it enters.
+    // All three axes at once.
     const Lanes low = (LanesOf(min) - start) * across;
     const Lanes high = (LanesOf(max) - start) * across;
-    const Lanes enter = low < high ? low : high;
-    const Lanes leave = low < high ? high : low;
+    const Lanes enter = turned ? high : low;
+    const Lanes leave = turned ? low : high;
     return {std::max(std::max(enter[0], enter[1]), std::max(enter[2], 0.0f)),
             std::min(std::min(leave[0], leave[1]), std::min(leave[2], distance))};
   }
@@ -55,11 +56,14 @@ class RayBoxTest {
   btVector3 direction;
   /// Four floats that the compiler works on together; the fourth is left at zero.
   using Lanes = float __attribute__((vector_size(16)));
+  using Mask = int __attribute__((vector_size(16)));
   static Lanes LanesOf(const btVector3& v) { return Lanes{v.x(), v.y(), v.z(), 0}; }
 
   btVector3 inverse;
   Lanes start;
   Lanes across;  ///< The inverse of the direction.
+  /// All bits set where the ray runs towards the low side, which it then meets last.
+  Mask turned;
   const float& distance;
 };
 
