@@ -573,6 +573,10 @@ TEST_F(Bodies, EmittersOfDifferentSpreadsEachThrowWithinTheirOwn) {
       ASSERT_GE(glm::normalize(particle.velocity).y, std::cos(glm::radians(10.0f)) - 1e-5f);
   }
   EXPECT_TRUE(std::ranges::any_of(wide.Particles(), [](const Particle& p) { return p.velocity.y < -0.5f; }));
+  // Evenly over the whole sphere: no side is favoured, and as many go down as up.
+  Vec3 mean(0);
+  for (const Particle& particle : wide.Particles()) mean += glm::normalize(particle.velocity) / 100.0f;
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(mean[axis], 0, 0.2f) << axis;
 }
 
 using Cameras = Testing::EngineTest;

@@ -312,9 +312,17 @@ void ParticleSystem::Bounce(Particle& particle, Vec4 plane) const {
 }
 
 Vec3 ParticleSystem::RandomDirection(float leastCosine) {
-  const float z = random.Range(leastCosine, 1.0f);
-  const float around = random.Range(0.0f, kFullTurn);
-  return {Vec2(std::cos(around), std::sin(around)) * std::sqrt(std::max(1 - z * z, 0.0f)), z};
+  // A point drawn evenly over the unit disc gives an even turn about the axis, and in its squared distance
+  // from the centre an even share of the cap's height, which is what spreads directions evenly over the cap.
+  // A blast throws thousands of pieces in one frame: this costs a third of a sine and a cosine.
+  Vec2 disc;
+  float share = 0;
+  do {
+    disc = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+    share = glm::dot(disc, disc);
+  } while (share > 1 || share == 0);
+  const float z = leastCosine + (1 - leastCosine) * share;
+  return {disc * std::sqrt(std::max(1 - z * z, 0.0f) / share), z};
 }
 
 }  // namespace Engine
