@@ -1,6 +1,7 @@
 #include "engine/physics/collision_shape.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cfloat>
 
@@ -326,6 +327,7 @@ std::unique_ptr<const Surface::Cover> Surface::MakeCover() const {
     const auto bits = uint16_t(((1u << high[along]) - 1) & ~((1u << low[along]) - 1));
     for (int line = low[across]; line < high[across]; ++line)
       made->lines[Cover::LineOf(face, low[axis], line)] |= bits;
+    if (bits != 0 && low[across] < high[across]) made->planes[size_t(face)] |= 1u << low[axis];
   }
   return made;
 }
@@ -382,8 +384,14 @@ std::optional<Surface::Hit> Surface::RaycastCover(const Ray& ray, float distance
     const float to = origin[axis] + nearest * step;
     const int first = PlaneAt(step > 0 ? std::ceil(from - kSeam) : std::floor(from + kSeam));
     const int last = PlaneAt(step > 0 ? std::floor(to + kSeam) : std::ceil(to - kSeam));
-    const int next = step > 0 ? 1 : -1;
-    for (int plane = first; next > 0 ? plane <= last : plane >= last; plane += next) {
+    const int low = std::min(first, last);
+    const int high = std::max(first, last);
+    if (step > 0 ? first > last : first < last) continue;
+    // Only the planes where the face covers something, nearest first.
+    for (uint32_t ahead = within.planes[size_t(face)] & ((2u << high) - 1) & ~((1u << low) - 1);
+         ahead != 0;) {
+      const int plane = step > 0 ? std::countr_zero(ahead) : 31 - std::countl_zero(ahead);
+      ahead &= ~(1u << plane);
       const float at = (float(plane) - origin[axis]) * inverse[axis];
       if (at > nearest) break;
       if (at < -kSeam) continue;

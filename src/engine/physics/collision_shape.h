@@ -87,6 +87,8 @@ class Surface final : public btConcaveShape {
   /// that a quad covers there. Lines run along the axis after the face's, the bits along the one after that.
   struct Cover {
     std::array<uint16_t, 6 * (kCells + 1) * kCells> lines{};
+    /// Of each face, a bit for each plane where some cell is covered: a ray passes the others by.
+    std::array<uint32_t, 6> planes{};
 
     static size_t LineOf(int face, int plane, int line) {
       return (size_t(face) * (kCells + 1) + size_t(plane)) * kCells + size_t(line);
