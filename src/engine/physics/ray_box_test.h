@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/bullet_types.h"
 
@@ -54,10 +56,16 @@ class RayBoxTest {
  private:
   btVector3 origin;
   btVector3 direction;
-  /// Four floats that the compiler works on together; the fourth is left at zero.
+  /// Four floats that the compiler works on together; the fourth is kept at zero.
   using Lanes = float __attribute__((vector_size(16)));
   using Mask = int __attribute__((vector_size(16)));
-  static Lanes LanesOf(const btVector3& v) { return Lanes{v.x(), v.y(), v.z(), 0}; }
+  static Lanes LanesOf(const btVector3& v) {
+    static_assert(sizeof(btVector3) == sizeof(Lanes));
+    Lanes lanes;
+    std::memcpy(&lanes, &v, sizeof lanes);
+    // Bullet leaves the fourth float as it was, which might be slow to work on.
+    return std::bit_cast<Lanes>(std::bit_cast<Mask>(lanes) & Mask{-1, -1, -1, 0});
+  }
 
   btVector3 inverse;
   Lanes start;
