@@ -85,16 +85,6 @@ std::unique_ptr<Actor> Actor::Standing(Collider& collider, Ref<RigidBody> body, 
   return actor;
 }
 
-void Actor::Reshape(const Collider& collider) {
-  const btVector3 centre = ToBullet(collider.Shape()->solidCentre);
-  Shared<PhysicsWorld>().Reshape(*this, [&] {
-    parts.front().shape = collider.Shape();
-    parts.front().pose = Shift(-centre);
-    object.setCollisionShape(collider.Shape()->Solid());
-    object.setWorldTransform(WorldPoseOf(collider.Object()) * Shift(centre));
-  });
-}
-
 std::unique_ptr<Actor> Actor::Falling(RigidBody& body, std::span<Collider* const> colliders,
                                       const Actor* before, bool keepsPose) {
   auto actor = std::make_unique<Actor>();

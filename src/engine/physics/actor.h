@@ -16,8 +16,7 @@ namespace Engine {
 inline constexpr float kHullShortfall = 0.05f;
 
 /// One object of the Bullet world, for as long as this exists: a standing collider on its own, or a falling
-/// body with all of its colliders. A change makes a new one, but a standing collider that only takes another
-/// shape or place keeps its own.
+/// body with all of its colliders. A change makes a new one.
 struct Actor {
   struct Part {
     Ref<Collider> collider;
@@ -26,9 +25,6 @@ struct Actor {
   };
 
   static std::unique_ptr<Actor> Standing(Collider& collider, Ref<RigidBody> body, bool solid);
-  /// Gives a standing actor its collider's shape and place as they are now, keeping its place in the world.
-  void Reshape(const Collider& collider);
-  bool IsSolid() const { return object.getBroadphaseHandle()->m_collisionFilterMask != 0; }
 
   /// Carries on with the motion of `before`, if there is one.
   static std::unique_ptr<Actor> Falling(RigidBody& body, std::span<Collider* const> colliders,

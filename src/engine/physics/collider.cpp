@@ -42,23 +42,14 @@ void Collider::MarkChanged() {
 
 void Collider::Sync() {
   changed = false;
-  std::unique_ptr<Actor> before = std::move(standing);
+  standing.reset();
   if (!IsEnabled()) return;
 
   body = Object().FindInParents<RigidBody>();
   if (body && !body->IsKinematic()) {
-    before.reset();
     body->MarkChanged();
   } else if (shape) {
-    const bool solid = role == Role::Solid;
-    // Taking it out of the broadphase and putting it back costs more than moving its box there.
-    if (before && before->body == body && before->IsSolid() == solid) {
-      before->Reshape(*this);
-      standing = std::move(before);
-    } else {
-      before.reset();
-      standing = Actor::Standing(*this, body, solid);
-    }
+    standing = Actor::Standing(*this, body, role == Role::Solid);
   }
 }
 

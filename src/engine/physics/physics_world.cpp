@@ -97,21 +97,6 @@ void PhysicsWorld::Remove(Actor& actor) {
   }
 }
 
-void PhysicsWorld::Reshape(Actor& actor, const std::function<void()>& change) {
-  btBroadphaseProxy& proxy = *actor.object.getBroadphaseHandle();
-  WakeAround(actor);
-  // The pairs' algorithms were made for the old shape, which goes with `change`.
-  broadphase.getOverlappingPairCache()->cleanProxyFromPairs(&proxy, &dispatcher);
-  change();
-  // The box that a new actor would be given.
-  btVector3 min;
-  btVector3 max;
-  actor.object.getCollisionShape()->getAabb(actor.object.getWorldTransform(), min, max);
-  broadphase.setAabb(&proxy, min, max, &dispatcher);
-  WakeAround(actor);
-  EnterInQueries(actor);
-}
-
 void PhysicsWorld::Advance(float seconds) {
   unspentSeconds = std::min(unspentSeconds + seconds, kMostStepsPerFrame * Physics::kStepSeconds);
   for (; unspentSeconds >= Physics::kStepSeconds; unspentSeconds -= Physics::kStepSeconds) Step();

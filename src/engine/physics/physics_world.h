@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/base/shared.h"
@@ -24,9 +23,6 @@ class PhysicsWorld {
 
   void Add(Actor& actor, bool solid);
   void Remove(Actor& actor);
-  /// For a standing actor whose shape or place `change` sets anew. Bullet forgets what it found for the old
-  /// shape, and the bodies near either wake, as they would for a new actor.
-  void Reshape(Actor& actor, const std::function<void()>& change);
 
   void Advance(float seconds);
 
