@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
@@ -426,17 +427,36 @@ TEST_F(Bodies, ALandingIsReportedOnceWithTheSpeedOfTheFall) {
   EXPECT_TRUE(piece.IsSleeping());
 }
 
-TEST_F(Bodies, ASleepingPieceFallsWhenItsSupportGoes) {
+TEST_F(Bodies, ASleepingPieceFallsWhenItsSupportGoesOrIsCutLower) {
   AddGround();
-  Collider& shelf = AddWall({{-2, 0, -2}, {2, 3, 2}});
-  RigidBody& piece = AddPiece({0, 3.1f, 0}, Vec3(0.6f));
+  // Side by side, far apart: one shelf goes, the other is cut lower.
+  const std::array<std::optional<float>, 2> tops{std::nullopt, 1.0f};
+  std::vector<Ref<Collider>> shelves;
+  std::vector<Ref<RigidBody>> pieces;
+  for (size_t i = 0; i < tops.size(); ++i) {
+    const float x = 20.0f * float(i);
+    shelves.emplace_back(AddWall({{x - 2, 0, -2}, {x + 2, 3, 2}}));
+    pieces.emplace_back(AddPiece({x, 3.1f, 0}, Vec3(0.6f)));
+  }
   Run(2);
-  EXPECT_TRUE(piece.IsSleeping());
-  EXPECT_NEAR(piece.Object().Position().y, 3, 0.05f);
+  for (const Ref<RigidBody>& piece : pieces) {
+    EXPECT_TRUE(piece->IsSleeping());
+    EXPECT_NEAR(piece->Object().Position().y, 3, 0.05f);
+  }
 
-  shelf.SetShape(nullptr);
+  for (size_t i = 0; i < tops.size(); ++i) {
+    const float x = 20.0f * float(i);
+    shelves[i]->SetShape(tops[i] ? BakeMesh(BoxMesh({{x - 2, 0, -2}, {x + 2, *tops[i], 2}}), false)
+                                 : nullptr);
+  }
   Run(2);
-  EXPECT_LT(piece.Object().Position().y, 0.7f);
+  for (size_t i = 0; i < tops.size(); ++i) {
+    const float x = 20.0f * float(i);
+    EXPECT_NEAR(pieces[i]->Object().Position().y, tops[i].value_or(0), 0.05f) << i;
+    const auto below = Physics::Raycast({{x, 5, 1.5f}, -kUp}, 10);
+    ASSERT_TRUE(below);
+    EXPECT_NEAR(below->point.y, tops[i].value_or(0), 1e-3f) << "rays meet the shelf as it is now";
+  }
 }
 
 TEST_F(Bodies, APieceAtRestSleepsBesideOneThatMovesAndWakesWhenStruck) {
