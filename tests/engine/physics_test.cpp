@@ -430,7 +430,7 @@ TEST_F(Bodies, ALandingIsReportedOnceWithTheSpeedOfTheFall) {
 TEST_F(Bodies, ASleepingPieceFallsWhenItsSupportGoesOrIsCutLower) {
   AddGround();
   // Side by side, far apart: one shelf goes, the other is cut lower.
-  const std::array<std::optional<float>, 2> tops{std::nullopt, 1.0f};
+  const std::array<std::optional<float>, 2> tops{std::nullopt, 2.4f};
   std::vector<Ref<Collider>> shelves;
   std::vector<Ref<RigidBody>> pieces;
   for (size_t i = 0; i < tops.size(); ++i) {
