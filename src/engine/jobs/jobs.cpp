@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float kWorthWaking = 200;  ///< Microseconds of work.
 constexpr unsigned kMostThreads = 6;
+/// How long a worker that has run out of work looks out for more before it sleeps.
+constexpr auto kLookout = std::chrono::microseconds(300);
 
 /// The cores that the process may run on, which may be fewer than the machine has: it may be pinned to some,
 /// or a phone may keep it to its fast ones.
@@ -70,12 +73,25 @@ class Pool {
   void Offer(Batch* batch) {
     const std::lock_guard lock(mutex);
     current = batch;
+    if (batch != nullptr) ++offers;
   }
+
+  bool HasWork() const { return current != nullptr && current->next < current->count; }
 
   void Serve(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (
-        offered.wait(lock, stop, [this] { return current != nullptr && current->next < current->count; })) {
+    for (;;) {
+      if (!HasWork()) {
+        // A frame's batches come one soon after another, and a worker takes tens of microseconds to wake: it
+        // looks out for the next for a moment before it sleeps.
+        const uint64_t seen = offers.load();
+        lock.unlock();
+        const auto until = std::chrono::steady_clock::now() + kLookout;
+        while (offers.load() == seen && !stop.stop_requested() && std::chrono::steady_clock::now() < until)
+          std::this_thread::yield();
+        lock.lock();
+      }
+      if (!offered.wait(lock, stop, [this] { return HasWork(); })) return;
       Batch& batch = *current;
       ++working;
       lock.unlock();
@@ -90,6 +106,7 @@ class Pool {
   std::condition_variable_any offered;
   std::condition_variable idle;
   Batch* current = nullptr;
+  std::atomic<uint64_t> offers = 0;  ///< Batches offered so far.
   int working = 0;
   std::vector<std::jthread> workers;
 };
