@@ -16,6 +16,7 @@ namespace Engine::Jobs {
 namespace {
 
 constexpr float kWorthWaking = 200;  ///< Microseconds of work.
+constexpr float kWorthSharing = 50;  ///< With workers that are still looking out for more.
 constexpr unsigned kMostThreads = 6;
 /// How long a worker that has run out of work looks out for more before it sleeps.
 constexpr auto kLookout = std::chrono::microseconds(300);
@@ -56,6 +57,9 @@ class Pool {
     }
   }
 
+  /// Whether a batch would find workers awake.
+  bool IsAwake() const { return lookingOut.load() > 0; }
+
   void Run(Batch& batch) {
     if (taken.test_and_set()) return batch.Work();
     Offer(&batch);
@@ -86,9 +90,11 @@ class Pool {
         // looks out for the next for a moment before it sleeps.
         const uint64_t seen = offers.load();
         lock.unlock();
+        ++lookingOut;
         const auto until = std::chrono::steady_clock::now() + kLookout;
         while (offers.load() == seen && !stop.stop_requested() && std::chrono::steady_clock::now() < until)
           std::this_thread::yield();
+        --lookingOut;
         lock.lock();
       }
       if (!offered.wait(lock, stop, [this] { return HasWork(); })) return;
@@ -107,6 +113,7 @@ class Pool {
   std::condition_variable idle;
   Batch* current = nullptr;
   std::atomic<uint64_t> offers = 0;  ///< Batches offered so far.
+  std::atomic<int> lookingOut = 0;   ///< Workers awake without work.
   int working = 0;
   std::vector<std::jthread> workers;
 };
@@ -115,7 +122,8 @@ class Pool {
 
 void ParallelFor(size_t count, float microsecondsEach, const std::function<void(size_t)>& job) {
   Batch batch{count, job};
-  if (count > 1 && float(count) * microsecondsEach >= kWorthWaking) {
+  const float cost = float(count) * microsecondsEach;
+  if (count > 1 && cost >= kWorthSharing && (cost >= kWorthWaking || Shared<Pool>().IsAwake())) {
     Shared<Pool>().Run(batch);
   } else {
     batch.Work();

@@ -10,7 +10,8 @@ namespace Engine::Jobs {
 /// throws, the first error is thrown here.
 ///
 /// `microsecondsEach` is a rough cost: waking the workers is dearer than a small batch, which therefore runs
-/// on the calling thread. So does a batch that starts while another one is running.
+/// on the calling thread, unless the workers are still awake from the batch before. So does a batch that
+/// starts while another one is running.
 void ParallelFor(size_t count, float microsecondsEach, const std::function<void(size_t)>& job);
 
 }  // namespace Engine::Jobs
