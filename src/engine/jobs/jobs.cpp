@@ -32,17 +32,22 @@ unsigned UsableCores() {
 
 struct Batch {
   void Work() {
-    for (size_t i = next++; i < count; i = next++) {
-      try {
-        job(i);
-      } catch (...) {
-        if (!failed.test_and_set()) failure = std::current_exception();
+    for (size_t from = next.fetch_add(grain); from < count; from = next.fetch_add(grain)) {
+      for (size_t i = from; i < std::min(from + grain, count); ++i) {
+        try {
+          job(i);
+        } catch (...) {
+          if (!failed.test_and_set()) failure = std::current_exception();
+        }
       }
     }
   }
 
   const size_t count;
   const std::function<void(size_t)>& job;
+  /// Jobs taken at a time. Threads that take small jobs one by one fight over `next`; a few dozen rounds to a
+  /// thread still keep them busy to the end.
+  const size_t grain = std::max<size_t>(count / (kMostThreads * 8), 1);
   std::atomic<size_t> next = 0;
   std::atomic_flag failed;
   std::exception_ptr failure;
