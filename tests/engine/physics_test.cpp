@@ -640,6 +640,12 @@ TEST_F(JobThreads, EveryJobRunsOnceEvenNestedAndAnErrorComesBack) {
     ASSERT_THAT(baked, testing::Each(testing::NotNull()));
     ASSERT_EQ(inner, 192);
   }
+  // Jobs are taken a few at a time: batches that don't share out evenly, and one too small to share at all.
+  for (const size_t count : {1, 49, 97, 1000, 4913}) {
+    std::vector<std::atomic<int>> runs(count);
+    Jobs::ParallelFor(count, 1, [&](size_t i) { ++runs[i]; });
+    ASSERT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& n) { return n == 1; })) << count;
+  }
   EXPECT_THROW(Jobs::ParallelFor(64, 100, [](size_t) { throw std::range_error("too far"); }),
                std::range_error);
 }
