@@ -578,6 +578,19 @@ TEST_F(Bodies, DebrisThatLiesOnAWallFallsToTheFloorWhenTheWallGoes) {
   for (const Particle& particle : debris.Particles()) ASSERT_LT(particle.position.y, 1);
 }
 
+TEST_F(Bodies, EmittersThatCollideWithOtherLayersLookInTheirOwnBatches) {
+  // Two walls on two layers, and over each an emitter that collides with its wall's layer alone: each looks
+  // with its own layers, though their looks may be due in the same frames.
+  AddWall({{0, 0, -50}, {50, 3, 50}});
+  AddWall({{-50, 0, -50}, {0, 1.5f, 50}}).Object().SetLayer(kWallLayer + 1);
+  ParticleSystem& high = AddDebris({25, 6, 0}, 200);
+  ParticleSystem& low = AddDebris({-25, 6, 0}, 200);
+  low.GetSettings().collidesWith = MaskOf(kWallLayer + 1);
+  Run(1.9f);
+  for (const Particle& particle : high.Particles()) ASSERT_NEAR(particle.position.y, 3.1f, 0.15f);
+  for (const Particle& particle : low.Particles()) ASSERT_NEAR(particle.position.y, 1.6f, 0.15f);
+}
+
 TEST_F(Bodies, EmittersOfDifferentSpreadsEachThrowWithinTheirOwn) {
   const auto addEmitter = [](float spread) -> ParticleSystem& {
     return SceneObject::Create("Debris").Add<ParticleSystem>(ParticleSystem::Settings{
