@@ -119,7 +119,9 @@ void ParticleSystem::Draw(const Camera& camera, DrawList& list) const {
 }
 
 void ParticleSystem::AdvanceAll(float seconds) {
-  std::vector<ParticleSystem*> moving;
+  // The main thread's alone, and kept for its room: some system plays in nearly every frame.
+  static std::vector<ParticleSystem*> moving;
+  moving.clear();
   for (ParticleSystem* system : Roster<ParticleSystem>::All()) {
     if (system->playing) moving.push_back(system);
   }
@@ -134,18 +136,20 @@ void ParticleSystem::AdvanceAll(float seconds) {
 }
 
 void ParticleSystem::LookAheadAll(std::span<ParticleSystem* const> systems, float seconds) {
-  std::vector<ParticleSystem*> lookers;
+  static std::vector<ParticleSystem*> lookers;  // The main thread's alone, and kept for its room.
+  lookers.clear();
   for (ParticleSystem* system : systems) {
     if (system->FindDueLooks(seconds)) lookers.push_back(system);
   }
   // Each shot or blast has a system of its own, whose looks alone are too few to share among the workers:
   // those that collide with the same layers look together.
-  while (!lookers.empty()) {
-    const LayerMask mask = lookers.front()->settings.collidesWith;
-    const auto others = std::ranges::stable_partition(
-        lookers, [mask](const ParticleSystem* system) { return system->settings.collidesWith == mask; });
-    LookAheadTogether({lookers.begin(), others.begin()}, mask, seconds);
-    lookers.erase(lookers.begin(), others.begin());
+  for (auto rest = lookers.begin(); rest != lookers.end();) {
+    const LayerMask mask = (*rest)->settings.collidesWith;
+    const auto others = std::partition(rest, lookers.end(), [mask](const ParticleSystem* system) {
+      return system->settings.collidesWith == mask;
+    });
+    LookAheadTogether({rest, others}, mask, seconds);
+    rest = others;
   }
 }
 
