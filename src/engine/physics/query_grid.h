@@ -158,11 +158,12 @@ void QueryGrid<Item>::AlongRay(const RayBoxTest& ray, const Visit& visit) const 
   }
 
   // The cells of a box that the walk passes through come one after another, since it only ever goes on
-  // along each axis: an item already met is one whose box reaches the cell before.
+  // along each axis: an item already met is one whose box reaches the cell before, which is asked first as
+  // it costs less than the test of the box.
   Cell before{INT_MIN, INT_MIN, INT_MIN};
   for (;;) {
     for (const Entry& entry : cells[IndexOf(cell)]) {
-      if (ray.Meets(entry.min, entry.max) && !entry.place->Holds(before)) visit(*entry.item);
+      if (!entry.place->Holds(before) && ray.Meets(entry.min, entry.max)) visit(*entry.item);
     }
     const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
     if (next[axis] > ray.Distance()) return;
