@@ -42,6 +42,11 @@ Bounds WayOver(const Particle& particle, float seconds, float gravity) {
   return {box.min - particle.size, box.max + particle.size};
 }
 
+/// How far a particle, of its size, has gone through a plane given as its normal and offset.
+float Depth(const Particle& particle, Vec4 plane) {
+  return plane.w + particle.size / 2 - glm::dot(Vec3(plane), particle.position);
+}
+
 float ScaleOf(const SceneObject& object) {
   return glm::length(Vec3(object.LocalToWorld()[0]));
 }
@@ -217,8 +222,15 @@ void ParticleSystem::Advance(float seconds) {
     particle.velocity = particle.velocity * keptSpeed - kUp * fall;
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
-    if (particle.obstacle != Vec4(0)) Bounce(particle, particle.obstacle);
-    if (settings.floor) Bounce(particle, {kUp, *settings.floor});
+    // Most are clear of both planes, and pass with a product each.
+    if (particle.obstacle != Vec4(0)) {
+      if (const float depth = Depth(particle, particle.obstacle); depth > 0)
+        Bounce(particle, particle.obstacle, depth);
+    }
+    if (settings.floor) {
+      const Vec4 floor(kUp, *settings.floor);
+      if (const float depth = Depth(particle, floor); depth > 0) Bounce(particle, floor, depth);
+    }
   }
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
@@ -303,10 +315,8 @@ void ParticleSystem::TakeHits(std::span<const std::optional<RaycastHit>> hits) {
   }
 }
 
-void ParticleSystem::Bounce(Particle& particle, Vec4 plane) const {
+void ParticleSystem::Bounce(Particle& particle, Vec4 plane, float depth) const {
   const Vec3 normal(plane);
-  const float depth = plane.w + particle.size / 2 - glm::dot(normal, particle.position);
-  if (depth <= 0) return;
   particle.position += normal * depth;
 
   const float approach = glm::dot(particle.velocity, normal);

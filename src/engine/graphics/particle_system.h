@@ -111,7 +111,8 @@ class ParticleSystem final : public Visual {
   void PutOffWhatCanWait(float seconds);
   void AddRays(std::vector<Physics::RayQuery>& rays) const;
   void TakeHits(std::span<const std::optional<RaycastHit>> hits);
-  void Bounce(Particle& particle, Vec4 plane) const;
+  /// Out of a plane that it has gone through by `depth`, losing some of its speed.
+  void Bounce(Particle& particle, Vec4 plane, float depth) const;
   /// Within the cone whose half angle has this cosine: -1 for any way at all.
   Vec3 RandomDirection(float leastCosine);
   void AddSpinning(Particle particle);
