@@ -34,8 +34,13 @@ void VoxelFragmentParticleSystem::SpawnFragments(std::span<const Vec3> coords, s
                                                  std::span<const float> lifetimes) {
   assert(forces.size() == coords.size() && colors.size() == coords.size() &&
          lifetimes.size() == coords.size());
-  for (size_t i = 0; i < coords.size(); ++i)
-    pending.push_back({coords[i], forces[i], colors[i], lifetimes[i]});
+  for (size_t i = 0; i < coords.size(); ++i) {
+    pending.push_back({.position = coords[i],
+                       .velocity = forces[i] / kForcePerSpeed,
+                       .color = colors[i],
+                       .size = ChunkConfig::VoxelScale,
+                       .lifetime = lifetimes[i]});
+  }
 }
 
 void VoxelFragmentParticleSystem::OnCreate() {
@@ -68,21 +73,13 @@ void VoxelFragmentParticleSystem::Emit(ParticleSystem& emitter) {
   const int count = int(pending.size());
   ParticleSystem::Settings& main = emitter.GetSettings();
   main.maxParticles = count;
-  main.duration = std::ranges::max(pending, {}, &Fragment::lifetime).lifetime;
+  main.duration = std::ranges::max(pending, {}, &Particle::lifetime).lifetime;
   main.lifetime = Vec2(main.duration);
   main.maxCollisionShapes = std::min(count, kMostCollisionShapes);
   main.deactivateWhenDone = true;
 
-  batch.resize(pending.size());
-  for (size_t i = 0; i < pending.size(); ++i) {
-    batch[i] = {.position = pending[i].position,
-                .velocity = pending[i].force / kForcePerSpeed,
-                .color = pending[i].color,
-                .size = ChunkConfig::VoxelScale,
-                .lifetime = pending[i].lifetime};
-  }
   emitter.StopAndClear();
-  emitter.Emit(batch);
+  emitter.Emit(pending);
   emitter.Play();
 }
 

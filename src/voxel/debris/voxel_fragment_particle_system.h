@@ -34,13 +34,6 @@ class VoxelFragmentParticleSystem final : public Component {
                       std::span<const Color32> colors, std::span<const float> lifetimes);
 
  private:
-  struct Fragment {
-    Vec3 position;
-    Vec3 force;
-    Color32 color;
-    float lifetime;
-  };
-
   void OnCreate() override;
   void OnLateUpdate() override;
 
@@ -50,9 +43,8 @@ class VoxelFragmentParticleSystem final : public Component {
 
   Settings settings;
   std::vector<Ref<ParticleSystem>> allParticleSystem;  ///< One is free while its object is inactive.
-  std::vector<Fragment> pending;
-  /// The particles of a batch, kept for their room: a blast throws thousands.
-  std::vector<Particle> batch;
+  /// The frame's debris, made as it comes, and kept for its room: a blast throws thousands.
+  std::vector<Particle> pending;
   Ref<ISoundHandler> soundHandler;
 };
 
