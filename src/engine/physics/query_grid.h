@@ -49,8 +49,9 @@ class QueryGrid {
   QueryGrid() = default;
   explicit QueryGrid(Settings settings) : settings(settings) {}
 
-  /// Makes room for items within this box at once, rather than growing as they come.
-  void Cover(const btVector3& min, const btVector3& max) { Reach(CellOf(min), CellOf(max)); }
+  /// Makes room for items within this box at once, rather than growing as they come, and no more: the
+  /// items of a body that falls whole never move within it.
+  void Cover(const btVector3& min, const btVector3& max) { Reach(CellOf(min), CellOf(max), 0); }
 
   /// Enters the item with its box, or moves it there. It keeps its place, which must not move.
   void Put(Item& item, GridPlace& place, const btVector3& min, const btVector3& max);
@@ -67,6 +68,8 @@ class QueryGrid {
 
  private:
   using Cell = GridPlace::Cell;
+  /// Cells added on each side as it grows, so that it seldom grows again.
+  static constexpr int kRoomToGrow = 2;
   struct Entry {
     btVector3 min;
     btVector3 max;
@@ -78,7 +81,7 @@ class QueryGrid {
   bool Within(const Cell& cell) const;
   size_t IndexOf(const Cell& cell) const;
   /// Makes the grid reach these cells, if it may grow so far.
-  bool Reach(const Cell& low, const Cell& high);
+  bool Reach(const Cell& low, const Cell& high, int roomToGrow = kRoomToGrow);
 
   /// Calls `visit` for each cell from `low` to `high`, both within the grid, until it answers false.
   template <class Visit>
@@ -229,10 +232,8 @@ size_t QueryGrid<Item>::IndexOf(const Cell& cell) const {
 }
 
 template <class Item>
-bool QueryGrid<Item>::Reach(const Cell& low, const Cell& high) {
+bool QueryGrid<Item>::Reach(const Cell& low, const Cell& high, int roomToGrow) {
   if (!cells.empty() && Within(low) && Within(high)) return true;
-  // Cells added on each side, so that it seldom grows again.
-  constexpr int kRoomToGrow = 2;
   Cell grownOrigin = low;
   Cell grownSize{};
   size_t count = 1;
@@ -242,8 +243,8 @@ bool QueryGrid<Item>::Reach(const Cell& low, const Cell& high) {
       grownOrigin[axis] = std::min(grownOrigin[axis], origin[axis]);
       end = std::max(end, origin[axis] + size[axis]);
     }
-    grownOrigin[axis] -= kRoomToGrow;
-    grownSize[axis] = end + kRoomToGrow - grownOrigin[axis];
+    grownOrigin[axis] -= roomToGrow;
+    grownSize[axis] = end + roomToGrow - grownOrigin[axis];
     count *= size_t(grownSize[axis]);
   }
   if (count > size_t(settings.mostCells)) return false;
