@@ -49,8 +49,8 @@ class QueryGrid {
   QueryGrid() = default;
   explicit QueryGrid(Settings settings) : settings(settings) {}
 
-  /// Makes room for items within this box at once, rather than growing as they come, and no more: the
-  /// items of a body that falls whole never move within it.
+  /// Makes room for items within this box at once, rather than growing as they come, and for no more: it
+  /// is for items that stay where they were put.
   void Cover(const btVector3& min, const btVector3& max) { Reach(CellOf(min), CellOf(max), 0); }
 
   /// Enters the item with its box, or moves it there. It keeps its place, which must not move.
