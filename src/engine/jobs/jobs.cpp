@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sched.h>
@@ -13,6 +14,10 @@
 #include "engine/base/shared.h"
 
 namespace Engine::Jobs {
+
+/// Does the oldest item of this thread's side work, if there is one that may run now.
+bool RunWaitingSideWork();
+
 namespace {
 
 constexpr float kWorthWaking = 200;  ///< Microseconds of work.
@@ -69,6 +74,10 @@ class Pool {
     if (taken.test_and_set()) return batch.Work();
     Offer(&batch);
     offered.notify_all();
+    if (HasWorkers()) {
+      while (batch.next < batch.count && RunWaitingSideWork()) {
+      }
+    }
     batch.Work();
 
     // Workers that haven't woken yet find nothing, so only those already at work are waited for.
@@ -77,6 +86,8 @@ class Pool {
     idle.wait(lock, [this] { return working == 0; });
     taken.clear();
   }
+
+  bool HasWorkers() const { return !workers.empty(); }
 
  private:
   void Offer(Batch* batch) {
@@ -123,6 +134,13 @@ class Pool {
   std::vector<std::jthread> workers;
 };
 
+/// The first and the last of this thread's side work that has items, in the order its first item came. Plain
+/// pointers, so that side work that outlives the thread's own objects can still leave.
+thread_local SideWork* firstWaiting = nullptr;
+thread_local SideWork* lastWaiting = nullptr;
+/// An item that starts a batch doesn't let the items after it run first.
+thread_local bool runningSideWork = false;
+
 }  // namespace
 
 void ParallelFor(size_t count, float microsecondsEach, const std::function<void(size_t)>& job) {
@@ -134,6 +152,53 @@ void ParallelFor(size_t count, float microsecondsEach, const std::function<void(
     batch.Work();
   }
   if (batch.failure) std::rethrow_exception(batch.failure);
+}
+
+SideWork::~SideWork() {
+  if (!items.empty()) Leave();
+}
+
+void SideWork::Add(std::function<void()> item) {
+  if (items.empty()) {
+    (lastWaiting != nullptr ? lastWaiting->nextWaiting : firstWaiting) = this;
+    lastWaiting = this;
+  }
+  items.push_back(std::move(item));
+}
+
+void SideWork::Leave() {
+  SideWork* before = nullptr;
+  for (SideWork** link = &firstWaiting; *link != nullptr; before = *link, link = &(*link)->nextWaiting) {
+    if (*link != this) continue;
+    *link = nextWaiting;
+    if (lastWaiting == this) lastWaiting = before;
+    nextWaiting = nullptr;
+    return;
+  }
+}
+
+void SideWork::Finish() {
+  while (!items.empty()) RunFirst();
+  if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+}
+
+bool RunWaitingSideWork() {
+  if (firstWaiting == nullptr || runningSideWork) return false;
+  firstWaiting->RunFirst();
+  return true;
+}
+
+void SideWork::RunFirst() {
+  std::function<void()> item = std::move(items.front());
+  items.pop_front();
+  if (items.empty()) Leave();
+  const bool outer = std::exchange(runningSideWork, true);
+  try {
+    item();
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
+  runningSideWork = outer;
 }
 
 }  // namespace Engine::Jobs

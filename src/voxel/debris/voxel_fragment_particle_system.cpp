@@ -49,6 +49,7 @@ void VoxelFragmentParticleSystem::OnCreate() {
 }
 
 void VoxelFragmentParticleSystem::OnLateUpdate() {
+  spawning.Finish();
   if (pending.empty()) return;
   Emit(TakeFreeEmitter());
   pending.clear();

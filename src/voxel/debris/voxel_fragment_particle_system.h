@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "core/interfaces/feedback.h"
 #include "core/sound_key.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/jobs/jobs.h"
 #include "engine/scene/template.h"
 
 namespace VOX {
@@ -33,6 +35,11 @@ class VoxelFragmentParticleSystem final : public Component {
   void SpawnFragments(std::span<const Vec3> coords, std::span<const Vec3> forces,
                       std::span<const Color32> colors, std::span<const float> lifetimes);
 
+  /// For work that ends in `SpawnFragments` and can wait until the frame's debris is thrown, late in the
+  /// frame. The frame's thread may do it while the workers share a batch, so it must need nothing that
+  /// changes in the meantime.
+  void SpawnLater(std::function<void()> work) { spawning.Add(std::move(work)); }
+
  private:
   void OnCreate() override;
   void OnLateUpdate() override;
@@ -45,6 +52,7 @@ class VoxelFragmentParticleSystem final : public Component {
   std::vector<Ref<ParticleSystem>> allParticleSystem;  ///< One is free while its object is inactive.
   /// The frame's debris, made as it comes, and kept for its room: a blast throws thousands.
   std::vector<Particle> pending;
+  Jobs::SideWork spawning;
   Ref<ISoundHandler> soundHandler;
 };
 

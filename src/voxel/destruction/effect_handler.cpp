@@ -62,36 +62,42 @@ void EffectHandler::Explode(VoxelObject& body, Vec3 position, int radius) {
                      .ExplodeLocalPosition = body.Object().InverseTransformPoint(position),
                      .Radius = radius,
                      .Random = NewGenerator()};
-  const std::vector<RemovedVoxel> removed = blast.Execute();
+  std::vector<RemovedVoxel> removed = blast.Execute();
+  const int count = int(removed.size());
 
-  body.IsDirt |= !removed.empty();
-  ThrowDebris(body, blast, removed);
-  Manager().OnVoxelObjectDestruction(body.MasterId(), int(removed.size()));
+  body.IsDirt |= count > 0;
+  ThrowDebris(body, blast, std::move(removed));
+  Manager().OnVoxelObjectDestruction(body.MasterId(), count);
 }
 
 void EffectHandler::ThrowDebris(const VoxelObject& body, const ExplosionJob& blast,
-                                std::span<const RemovedVoxel> removed) {
-  const std::vector<int> picked =
-      GetRandomIndicesJob{kMostDebris, int(removed.size()), uint32_t(Random::Range(1, 10000))}.Execute();
-  const std::vector<float> lifetimes =
-      GetRandomLifetimes{NewGenerator(), kDebrisSeconds}.Execute(picked.size());
-
-  const Vec3 origin = body.Object().Position();
-  const glm::mat3 rotation(body.Object().LocalToWorld());
-  std::vector<Vec3> coords(picked.size());
-  std::vector<Vec3> forces(picked.size());
-  std::vector<Color32> colors(picked.size());
-  for (size_t i = 0; i < picked.size(); ++i) {
-    const RemovedVoxel& voxel = removed[picked[i]];
-    coords[i] = origin + rotation * voxel.centre;
-    forces[i] = rotation * blast.ForceOn(voxel);
-    colors[i] = voxel.color;
-  }
-
+                                std::vector<RemovedVoxel> removed) {
   if (!voxelFragmentParticleSystem) {
     voxelFragmentParticleSystem = ServiceContainer::Scene().Get<VoxelFragmentParticleSystem>();
   }
-  voxelFragmentParticleSystem->SpawnFragments(coords, forces, colors, lifetimes);
+  // The draws come now, in the game's order; the pieces themselves are worked out from values alone, when the
+  // frame's thread would otherwise wait for its workers.
+  const auto pickSeed = uint32_t(Random::Range(1, 10000));
+  Xorshift lifetimeDraws = NewGenerator();
+  const Vec3 origin = body.Object().Position();
+  const glm::mat3 rotation(body.Object().LocalToWorld());
+  VoxelFragmentParticleSystem& fragments = *voxelFragmentParticleSystem;
+  fragments.SpawnLater([&fragments, removed = std::move(removed), push = blast.Push(), pickSeed,
+                        lifetimeDraws, origin, rotation] {
+    const std::vector<int> picked = GetRandomIndicesJob{kMostDebris, int(removed.size()), pickSeed}.Execute();
+    const std::vector<float> lifetimes =
+        GetRandomLifetimes{lifetimeDraws, kDebrisSeconds}.Execute(picked.size());
+    std::vector<Vec3> coords(picked.size());
+    std::vector<Vec3> forces(picked.size());
+    std::vector<Color32> colors(picked.size());
+    for (size_t i = 0; i < picked.size(); ++i) {
+      const RemovedVoxel& voxel = removed[picked[i]];
+      coords[i] = origin + rotation * voxel.centre;
+      forces[i] = rotation * push.On(voxel);
+      colors[i] = voxel.color;
+    }
+    fragments.SpawnFragments(coords, forces, colors, lifetimes);
+  });
 }
 
 VoxelObjectManager& EffectHandler::Manager() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "core/implements.h"
 #include "core/interfaces/destruction.h"
@@ -31,9 +31,9 @@ class EffectHandler final : public IExplodable, public ISliceable {
 
  private:
   void Explode(VOX::VoxelObject& body, Vec3 position, int radius);
-  /// Throws some of what `blast` removed, pushed as it says.
+  /// Throws some of what `blast` removed, pushed as it says, before the frame's debris flies.
   void ThrowDebris(const VOX::VoxelObject& body, const VOX::ExplosionJob& blast,
-                   std::span<const VOX::RemovedVoxel> removed);
+                   std::vector<VOX::RemovedVoxel> removed);
   VOX::VoxelObjectManager& Manager();
 
   Ref<VOX::VoxelObjectManager> voxelObjectManager;

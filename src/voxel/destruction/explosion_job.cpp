@@ -88,16 +88,16 @@ void ExplosionJob::ClearSpan(Int3 first, int lastX, Reach& reach, std::vector<Re
   }
 }
 
-Vec3 ExplosionJob::ForceOn(const RemovedVoxel& voxel) const {
-  const Vec3 away = voxel.centre - ExplodeLocalPosition;
+Vec3 BlastPush::On(const RemovedVoxel& voxel) const {
+  const Vec3 away = voxel.centre - centre;
   const float squaredDistance = glm::dot(away, away);
   const float distance = std::sqrt(squaredDistance);
 
-  const Vec2 range = StrengthRange(1 - distance / VoxelScale / float(Radius + 1));
+  const Vec2 range = StrengthRange(1 - distance / VoxelScale / float(radius + 1));
   const float strength = range.x + (range.y - range.x) * voxel.draw;
   if (squaredDistance <= std::numeric_limits<float>::min()) return Vec3(0);
 
-  const float maxForce = std::min(float(Radius) * kForcePerUnit * VoxelScale, kStrongestForce);
+  const float maxForce = std::min(float(radius) * kForcePerUnit * VoxelScale, kStrongestForce);
   return away * (maxForce * strength / distance);
 }
 

@@ -16,6 +16,15 @@ struct RemovedVoxel {
   float draw;  ///< The random share of its push, from 0 to 1.
 };
 
+/// How a blast pushes the voxels that it removed. A value, which is still good when the body has changed.
+struct BlastPush {
+  Vec3 centre;  ///< In the body's space.
+  int radius;   ///< Voxels.
+
+  /// The push that a voxel it removed gets, in the body's axes.
+  Vec3 On(const RemovedVoxel& voxel) const;
+};
+
 /// Clears a ball of voxels out of one body, and marks the chunks concerned and their neighbours dirty.
 struct ExplosionJob {
   ChunkMap& ChunksMap;
@@ -29,7 +38,8 @@ struct ExplosionJob {
 
   /// The push that a voxel it removed gets, in the body's axes. It costs more than the removal, so only the
   /// voxels that are thrown as debris ask for it.
-  Vec3 ForceOn(const RemovedVoxel& voxel) const;
+  Vec3 ForceOn(const RemovedVoxel& voxel) const { return Push().On(voxel); }
+  BlastPush Push() const { return {ExplodeLocalPosition, Radius}; }
 
  private:
   /// A chunk that the ball reaches, with the colours of its uvs as they are needed.
