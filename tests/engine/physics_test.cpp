@@ -612,6 +612,45 @@ TEST_F(Bodies, EmittersOfDifferentSpreadsEachThrowWithinTheirOwn) {
   for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(mean[axis], 0, 0.2f) << axis;
 }
 
+TEST_F(Bodies, SpinsDrawnAheadAreThoseAnEmitWouldDrawAndAreLeftOnceTheStreamHasMoved) {
+  // Made after the same seed, two systems draw the same numbers.
+  const auto addEmitter = []() -> ParticleSystem& {
+    Random::Seed(7);
+    return SceneObject::Create("Debris").Add<ParticleSystem>(
+        ParticleSystem::Settings{.maxParticles = 100, .playOnEnable = false, .spin = 90});
+  };
+  const std::vector<Particle> given(40, Particle{.position = {0, 5, 0}, .lifetime = 3});
+  const auto spinsOf = [](ParticleSystem& system) {
+    std::vector<std::array<float, 6>> spins;
+    for (const Particle& p : system.Particles())
+      spins.push_back({p.spinAxis.x, p.spinAxis.y, p.spinAxis.z, p.spin, p.nextLook, p.coveredUntil});
+    return spins;
+  };
+  const auto spunAhead = [&](ParticleSystem& system, const std::function<void()>& meanwhile) {
+    ParticleSystem::Spinner spinner = system.SpinAhead();
+    std::vector<Particle> spun = given;
+    spinner.Spin(std::span(spun).first(25));
+    spinner.Spin(std::span(spun).subspan(25));
+    meanwhile();
+    system.Emit(std::move(spun), spinner);
+    system.Emit(std::span(given).first(1));  // And the stream goes on from where the spins left it.
+  };
+
+  for (const bool drawsMeanwhile : {false, true}) {
+    SCOPED_TRACE(drawsMeanwhile ? "a stream that has moved" : "a stream that stood still");
+    const auto meanwhile = [&](ParticleSystem& system) {
+      if (drawsMeanwhile) system.Emit(std::span(given).first(3));
+    };
+    ParticleSystem& plain = addEmitter();
+    meanwhile(plain);
+    plain.Emit(given);
+    plain.Emit(std::span(given).first(1));
+    ParticleSystem& ahead = addEmitter();
+    spunAhead(ahead, [&] { meanwhile(ahead); });
+    EXPECT_EQ(spinsOf(ahead), spinsOf(plain));
+  }
+}
+
 using Cameras = Testing::EngineTest;
 
 TEST_F(Cameras, TheBrainBlendsToTheNextViewAndAShakeDiesAway) {

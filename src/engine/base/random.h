@@ -27,6 +27,9 @@ class RandomStream {
     return max > min ? int(min + int64_t(Next() % uint64_t(int64_t(max) - min))) : min;
   }
 
+  /// Two streams that are equal give the same numbers from here on.
+  bool operator==(const RandomStream&) const = default;
+
  private:
   uint64_t state;
 };

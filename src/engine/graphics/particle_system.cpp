@@ -51,6 +51,21 @@ float ScaleOf(const SceneObject& object) {
   return glm::length(Vec3(object.LocalToWorld()[0]));
 }
 
+/// Within the cone whose half angle has this cosine: -1 for any way at all.
+Vec3 RandomDirection(RandomStream& random, float leastCosine) {
+  // A point drawn evenly over the unit disc gives an even turn about the axis, and in its squared distance
+  // from the centre an even share of the cap's height, which is what spreads directions evenly over the cap.
+  // A blast throws thousands of pieces in one frame: this costs a third of a sine and a cosine.
+  Vec2 disc;
+  float share = 0;
+  do {
+    disc = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+    share = glm::dot(disc, disc);
+  } while (share > 1 || share == 0);
+  const float z = leastCosine + (1 - leastCosine) * share;
+  return {disc * std::sqrt(std::max(1 - z * z, 0.0f) / share), z};
+}
+
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -72,7 +87,7 @@ void ParticleSystem::Emit(int count) {
   const float spread = std::cos(glm::radians(settings.spread));
 
   for (count = std::min(count, settings.maxParticles - int(particles.size())); count > 0; --count) {
-    const Vec3 way = aim * RandomDirection(spread) * scale;
+    const Vec3 way = aim * RandomDirection(random, spread) * scale;
     AddSpinning({.position = origin + way * draw({0, settings.radius}),
                  .velocity = way * draw(settings.speed),
                  .color = settings.colors[random.Range(0, int(settings.colors.size()))].ToBytes(),
@@ -88,16 +103,38 @@ void ParticleSystem::Emit(std::span<const Particle> given) {
   for (const Particle& particle : taken) AddSpinning(particle);
 }
 
+void ParticleSystem::Emit(std::vector<Particle>&& spun, const Spinner& spinner) {
+  const size_t room = size_t(std::max(settings.maxParticles - int(particles.size()), 0));
+  if (spinner.system != this || spinner.from != random || room < spun.size() ||
+      spinner.spin != settings.spin || spinner.textured != (settings.texture != nullptr)) {
+    return Emit(spun);
+  }
+  if (particles.empty()) {
+    std::swap(particles, spun);
+  } else {
+    particles.insert(particles.end(), spun.begin(), spun.end());
+  }
+  random = spinner.stream;
+}
+
+void ParticleSystem::Spinner::Spin(std::span<Particle> given) {
+  for (Particle& particle : given) ParticleSystem::Spin(particle, stream, textured, spin);
+}
+
 void ParticleSystem::AddSpinning(Particle particle) {
-  const auto draw = [this](Vec2 range) { return random.Range(range.x, range.y); };
-  particle.spinAxis = RandomDirection(-1);
-  particle.angle = settings.texture ? draw({0, kFullTurn}) : 0;
-  particle.spin = glm::radians(draw({-settings.spin, settings.spin}));
+  Spin(particle, random, settings.texture != nullptr, settings.spin);
+  particles.push_back(particle);
+}
+
+void ParticleSystem::Spin(Particle& particle, RandomStream& random, bool textured, float spin) {
+  const auto draw = [&random](Vec2 range) { return random.Range(range.x, range.y); };
+  particle.spinAxis = RandomDirection(random, -1);
+  particle.angle = textured ? draw({0, kFullTurn}) : 0;
+  particle.spin = glm::radians(draw({-spin, spin}));
   // Staggered, so that a batch doesn't cast all of its rays in one frame.
   particle.nextLook = draw({0, kLookAheadSeconds / 2});
   // Nothing has looked ahead for it yet: its first look waits for no other.
   particle.coveredUntil = particle.nextLook;
-  particles.push_back(particle);
 }
 
 void ParticleSystem::Draw(const Camera& camera, DrawList& list) const {
@@ -323,20 +360,6 @@ void ParticleSystem::Bounce(Particle& particle, Vec4 plane, float depth) const {
   if (approach >= 0) return;
   particle.velocity = (particle.velocity - normal * approach) * kGrip - normal * (approach * settings.bounce);
   particle.spin *= kGrip;
-}
-
-Vec3 ParticleSystem::RandomDirection(float leastCosine) {
-  // A point drawn evenly over the unit disc gives an even turn about the axis, and in its squared distance
-  // from the centre an even share of the cap's height, which is what spreads directions evenly over the cap.
-  // A blast throws thousands of pieces in one frame: this costs a third of a sine and a cosine.
-  Vec2 disc;
-  float share = 0;
-  do {
-    disc = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
-    share = glm::dot(disc, disc);
-  } while (share > 1 || share == 0);
-  const float z = leastCosine + (1 - leastCosine) * share;
-  return {disc * std::sqrt(std::max(1 - z * z, 0.0f) / share), z};
 }
 
 }  // namespace Engine

@@ -80,6 +80,33 @@ class ParticleSystem final : public Visual {
   void Emit(int count);
   /// The same, starting where and as they are told, but each with a spin and a first look ahead of its own.
   void Emit(std::span<const Particle> given);
+
+  /// Draws what `Emit` would give each particle, ahead of time and from a copy of a system's stream, so that
+  /// it may be done while the system is about other things.
+  class Spinner {
+   public:
+    void Spin(std::span<Particle> given);
+
+   private:
+    friend class ParticleSystem;
+    explicit Spinner(const ParticleSystem& system)
+        : system(&system),
+          from(system.random),
+          stream(system.random),
+          textured(system.settings.texture != nullptr),
+          spin(system.settings.spin) {}
+
+    const ParticleSystem* system;
+    RandomStream from;
+    RandomStream stream;
+    bool textured;
+    float spin;
+  };
+  Spinner SpinAhead() const { return Spinner(*this); }
+  /// As `Emit`, for particles that `spinner` has spun in their order: where this system's stream still stands
+  /// where the spinner's started, and there is room for all of them, they are taken as they are, and by a
+  /// system that holds none, the list itself.
+  void Emit(std::vector<Particle>&& spun, const Spinner& spinner);
   std::span<Particle> Particles() { return particles; }
 
   void Draw(const Camera& camera, DrawList& list) const override;
@@ -113,9 +140,9 @@ class ParticleSystem final : public Visual {
   void TakeHits(std::span<const std::optional<RaycastHit>> hits);
   /// Out of a plane that it has gone through by `depth`, losing some of its speed.
   void Bounce(Particle& particle, Vec4 plane, float depth) const;
-  /// Within the cone whose half angle has this cosine: -1 for any way at all.
-  Vec3 RandomDirection(float leastCosine);
   void AddSpinning(Particle particle);
+  /// Draws a particle's spin, at most `spin` degrees a second, and its first look.
+  static void Spin(Particle& particle, RandomStream& random, bool textured, float spin);
 
   Settings settings;
   std::vector<Particle> particles;

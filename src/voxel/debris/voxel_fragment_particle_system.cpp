@@ -34,6 +34,14 @@ void VoxelFragmentParticleSystem::SpawnFragments(std::span<const Vec3> coords, s
                                                  std::span<const float> lifetimes) {
   assert(forces.size() == coords.size() && colors.size() == coords.size() &&
          lifetimes.size() == coords.size());
+  const size_t first = pending.size();
+  if (first == 0) {
+    // Nothing but this takes an emitter, and none stops before the frame's debris is thrown: the first free
+    // one is the one that will throw it.
+    const auto free = std::ranges::find_if(
+        allParticleSystem, [](const Ref<ParticleSystem>& emitter) { return !emitter->Object().IsActive(); });
+    if (free != allParticleSystem.end()) spinner = (*free)->SpinAhead();
+  }
   for (size_t i = 0; i < coords.size(); ++i) {
     pending.push_back({.position = coords[i],
                        .velocity = forces[i] / kForcePerSpeed,
@@ -41,6 +49,7 @@ void VoxelFragmentParticleSystem::SpawnFragments(std::span<const Vec3> coords, s
                        .size = ChunkConfig::VoxelScale,
                        .lifetime = lifetimes[i]});
   }
+  if (spinner) spinner->Spin(std::span(pending).subspan(first));
 }
 
 void VoxelFragmentParticleSystem::OnCreate() {
@@ -53,6 +62,7 @@ void VoxelFragmentParticleSystem::OnLateUpdate() {
   if (pending.empty()) return;
   Emit(TakeFreeEmitter());
   pending.clear();
+  spinner.reset();
   soundHandler->PlaySFX(SmallVoxelFall);
 }
 
@@ -80,7 +90,11 @@ void VoxelFragmentParticleSystem::Emit(ParticleSystem& emitter) {
   main.deactivateWhenDone = true;
 
   emitter.StopAndClear();
-  emitter.Emit(pending);
+  if (spinner) {
+    emitter.Emit(std::move(pending), *spinner);
+  } else {
+    emitter.Emit(pending);
+  }
   emitter.Play();
 }
 

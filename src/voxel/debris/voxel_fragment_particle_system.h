@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,8 +51,12 @@ class VoxelFragmentParticleSystem final : public Component {
 
   Settings settings;
   std::vector<Ref<ParticleSystem>> allParticleSystem;  ///< One is free while its object is inactive.
-  /// The frame's debris, made as it comes, and kept for its room: a blast throws thousands.
+  /// The frame's debris, made as it comes. The emitter that throws it takes the list and leaves its own, so
+  /// the room for the thousands that a blast throws is kept between them.
   std::vector<Particle> pending;
+  /// For the emitter that is to throw `pending`, if one was free when the first of it came: the particles'
+  /// spins are drawn as they come, rather than all at once when they are thrown.
+  std::optional<ParticleSystem::Spinner> spinner;
   Jobs::SideWork spawning;
   Ref<ISoundHandler> soundHandler;
 };
