@@ -50,6 +50,7 @@ void VoxelFragmentParticleSystem::SpawnFragments(std::span<const Vec3> coords, s
                        .lifetime = lifetimes[i]});
   }
   if (spinner) spinner->Spin(std::span(pending).subspan(first));
+  if (!lifetimes.empty()) longestPending = std::max(longestPending, std::ranges::max(lifetimes));
 }
 
 void VoxelFragmentParticleSystem::OnCreate() {
@@ -63,6 +64,7 @@ void VoxelFragmentParticleSystem::OnLateUpdate() {
   Emit(TakeFreeEmitter());
   pending.clear();
   spinner.reset();
+  longestPending = 0;
   soundHandler->PlaySFX(SmallVoxelFall);
 }
 
@@ -84,7 +86,7 @@ void VoxelFragmentParticleSystem::Emit(ParticleSystem& emitter) {
   const int count = int(pending.size());
   ParticleSystem::Settings& main = emitter.GetSettings();
   main.maxParticles = count;
-  main.duration = std::ranges::max(pending, {}, &Particle::lifetime).lifetime;
+  main.duration = longestPending;
   main.lifetime = Vec2(main.duration);
   main.maxCollisionShapes = std::min(count, kMostCollisionShapes);
   main.deactivateWhenDone = true;

@@ -57,6 +57,7 @@ class VoxelFragmentParticleSystem final : public Component {
   /// For the emitter that is to throw `pending`, if one was free when the first of it came: the particles'
   /// spins are drawn as they come, rather than all at once when they are thrown.
   std::optional<ParticleSystem::Spinner> spinner;
+  float longestPending = 0;  ///< Seconds.
   Jobs::SideWork spawning;
   Ref<ISoundHandler> soundHandler;
 };
