@@ -1,6 +1,7 @@
 #include "voxel/destruction/effect_handler.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/game_config.h"
 #include "engine/base/random.h"
@@ -20,6 +21,9 @@ using namespace VOX;
 constexpr size_t kMostColliders = 20;
 constexpr int kMostDebris = 1000;     ///< For one body in one explosion.
 constexpr Vec2 kDebrisSeconds{1, 2};  ///< From and up to.
+/// Pieces of debris worked out in one go. The frame's thread stops its side work for its workers only between
+/// goes, so a short one leaves them waiting less.
+constexpr size_t kDebrisAtATime = 250;
 
 Xorshift NewGenerator() {
   return Xorshift(Random::Range(1, 100000));
@@ -82,22 +86,35 @@ void EffectHandler::ThrowDebris(const VoxelObject& body, const ExplosionJob& bla
   const Vec3 origin = body.Object().Position();
   const glm::mat3 rotation(body.Object().LocalToWorld());
   VoxelFragmentParticleSystem& fragments = *voxelFragmentParticleSystem;
-  fragments.SpawnLater([&fragments, removed = std::move(removed), push = blast.Push(), pickSeed,
-                        lifetimeDraws, origin, rotation] {
-    const std::vector<int> picked = GetRandomIndicesJob{kMostDebris, int(removed.size()), pickSeed}.Execute();
-    const std::vector<float> lifetimes =
-        GetRandomLifetimes{lifetimeDraws, kDebrisSeconds}.Execute(picked.size());
-    std::vector<Vec3> coords(picked.size());
-    std::vector<Vec3> forces(picked.size());
-    std::vector<Color32> colors(picked.size());
-    for (size_t i = 0; i < picked.size(); ++i) {
-      const RemovedVoxel& voxel = removed[picked[i]];
-      coords[i] = origin + rotation * voxel.centre;
-      forces[i] = rotation * push.On(voxel);
-      colors[i] = voxel.color;
-    }
-    fragments.SpawnFragments(coords, forces, colors, lifetimes);
-  });
+  struct Throw {
+    std::vector<RemovedVoxel> removed;
+    std::vector<int> picked;
+    std::vector<float> lifetimes;
+  };
+  const auto thrown = std::make_shared<Throw>(Throw{.removed = std::move(removed)});
+  // The goes come in their order, and the first picks the pieces for all.
+  const size_t count = std::min(thrown->removed.size(), size_t(kMostDebris));
+  for (size_t from = 0; from < count; from += kDebrisAtATime) {
+    fragments.SpawnLater(
+        [&fragments, thrown, from, push = blast.Push(), pickSeed, lifetimeDraws, origin, rotation] {
+          Throw& all = *thrown;
+          if (from == 0) {
+            all.picked = GetRandomIndicesJob{kMostDebris, int(all.removed.size()), pickSeed}.Execute();
+            all.lifetimes = GetRandomLifetimes{lifetimeDraws, kDebrisSeconds}.Execute(all.picked.size());
+          }
+          const size_t size = std::min(kDebrisAtATime, all.picked.size() - from);
+          std::vector<Vec3> coords(size);
+          std::vector<Vec3> forces(size);
+          std::vector<Color32> colors(size);
+          for (size_t i = 0; i < size; ++i) {
+            const RemovedVoxel& voxel = all.removed[all.picked[from + i]];
+            coords[i] = origin + rotation * voxel.centre;
+            forces[i] = rotation * push.On(voxel);
+            colors[i] = voxel.color;
+          }
+          fragments.SpawnFragments(coords, forces, colors, std::span(all.lifetimes).subspan(from, size));
+        });
+  }
 }
 
 VoxelObjectManager& EffectHandler::Manager() {
