@@ -61,8 +61,12 @@ void VoxelFragmentParticleSystem::OnCreate() {
 void VoxelFragmentParticleSystem::OnLateUpdate() {
   spawning.Finish();
   if (pending.empty()) return;
+  largestThrow = std::max(largestThrow, pending.size());
   Emit(TakeFreeEmitter());
+  // What the emitter left in its place may be smaller than a blast needs. The room comes back at once, to be
+  // filled as the next debris comes: growing on the way would copy what is there and touch fresh memory.
   pending.clear();
+  pending.reserve(largestThrow);
   spinner.reset();
   longestPending = 0;
   soundHandler->PlaySFX(SmallVoxelFall);

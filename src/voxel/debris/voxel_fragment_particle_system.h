@@ -51,9 +51,9 @@ class VoxelFragmentParticleSystem final : public Component {
 
   Settings settings;
   std::vector<Ref<ParticleSystem>> allParticleSystem;  ///< One is free while its object is inactive.
-  /// The frame's debris, made as it comes. The emitter that throws it takes the list and leaves its own, so
-  /// the room for the thousands that a blast throws is kept between them.
+  /// The frame's debris, made as it comes. The emitter that throws it takes the list and leaves its own.
   std::vector<Particle> pending;
+  size_t largestThrow = 0;  ///< Of all frames so far: the room that `pending` keeps.
   /// For the emitter that is to throw `pending`, if one was free when the first of it came: the particles'
   /// spins are drawn as they come, rather than all at once when they are thrown.
   std::optional<ParticleSystem::Spinner> spinner;
