@@ -109,7 +109,7 @@ void ParticleSystem::Emit(std::vector<Particle>&& spun, const Spinner& spinner) 
       spinner.spin != settings.spin || spinner.textured != (settings.texture != nullptr)) {
     return Emit(spun);
   }
-  if (particles.empty()) {
+  if (particles.empty() && particles.capacity() < spun.size()) {
     std::swap(particles, spun);
   } else {
     particles.insert(particles.end(), spun.begin(), spun.end());

@@ -104,8 +104,8 @@ class ParticleSystem final : public Visual {
   };
   Spinner SpinAhead() const { return Spinner(*this); }
   /// As `Emit`, for particles that `spinner` has spun in their order: where this system's stream still stands
-  /// where the spinner's started, and there is room for all of them, they are taken as they are, and by a
-  /// system that holds none, the list itself.
+  /// where the spinner's started, and there is room for all of them, they are taken as they are: by a system
+  /// that holds none and would have to grow for them, the list itself.
   void Emit(std::vector<Particle>&& spun, const Spinner& spinner);
   std::span<Particle> Particles() { return particles; }
 
