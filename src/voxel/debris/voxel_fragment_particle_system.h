@@ -38,7 +38,7 @@ class VoxelFragmentParticleSystem final : public Component {
 
   /// For work that ends in `SpawnFragments` and can wait until the frame's debris is thrown, late in the
   /// frame. The frame's thread may do it while the workers share a batch, so it must need nothing that
-  /// changes in the meantime.
+  /// changes in the meantime. Such work is done in its order; debris spawned at once comes before it.
   void SpawnLater(std::function<void()> work) { spawning.Add(std::move(work)); }
 
  private:
