@@ -87,9 +87,9 @@ class Pool {
     taken.clear();
   }
 
+ private:
   bool HasWorkers() const { return !workers.empty(); }
 
- private:
   void Offer(Batch* batch) {
     const std::lock_guard lock(mutex);
     current = batch;
